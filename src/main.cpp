@@ -1,10 +1,16 @@
+#include "frame/program.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QStringList>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.show();
+    app.setApplicationName(QStringLiteral("lumiket"));
+    // The whole command line after the program's name, as one text.
+    const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+    frame::Program program(QCoreApplication::applicationDirPath(), commandLine, frame::Services::system());
+    if (!program.start())
+        return 0;
     return app.exec();
 }

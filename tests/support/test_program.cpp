@@ -23,9 +23,12 @@ TestProgram::TestProgram(const QString &commandLine)
     dialogs_ = dialogs.get();
     clock_ = clock.get();
     random_ = random.get();
+    auto launcher = std::make_unique<RecordingLauncher>();
+    launcher_ = launcher.get();
     frame::Services services;
     services.dialogs = std::move(dialogs);
     services.clock = std::move(clock);
     services.random = std::move(random);
+    services.launcher = std::move(launcher);
     program_ = std::make_unique<frame::Program>(dir_.path(), commandLine, std::move(services));
 }

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <memory>
+#include <vector>
 
 // A clock that shows what the test sets.
 class FixedClock final : public platform::Clock {
@@ -31,6 +32,29 @@ private:
     platform::LinearRandom fallback_;
 };
 
+// Records the programs started and the pages opened instead of starting them.
+class RecordingLauncher final : public platform::Launcher {
+public:
+    struct Start {
+        QString program;
+        QStringList arguments;
+    };
+    std::vector<Start> starts;
+    std::vector<QUrl> urls;
+    bool programsStart = true;   // what startProgram answers
+
+    bool startProgram(const QString &program, const QStringList &arguments, const QString &) override
+    {
+        starts.push_back({program, arguments});
+        return programsStart;
+    }
+    bool openUrl(const QUrl &url) override
+    {
+        urls.push_back(url);
+        return true;
+    }
+};
+
 // A fresh program in a fresh temporary program folder, with scripted services.
 class TestProgram {
 public:
@@ -41,6 +65,7 @@ public:
     ScriptedDialogs &dialogs() { return *dialogs_; }
     FixedClock &clock() { return *clock_; }
     ScriptedRandom &random() { return *random_; }
+    RecordingLauncher &launcher() { return *launcher_; }
     QString dir() const { return dir_.path(); }
     QString path(const QString &relative) const { return dir_.path() + QLatin1Char('/') + relative; }
 
@@ -49,5 +74,6 @@ private:
     ScriptedDialogs *dialogs_;
     FixedClock *clock_;
     ScriptedRandom *random_;
+    RecordingLauncher *launcher_;
     std::unique_ptr<frame::Program> program_;
 };

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace frame {
+
+class Program;
+
+// Fills the search places for discs and audio.
+void Find_Drives(Program &program);
+
+} // namespace frame

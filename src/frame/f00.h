@@ -1,0 +1,67 @@
+#pragma once
+
+#include "frame/large_window.h"
+
+#include <QString>
+
+#include <array>
+
+class QLabel;
+
+namespace platform {
+class CaptionButton;
+class ClickableLabel;
+class PageControl;
+class RichTextBox;
+}
+
+namespace frame {
+
+// The start window: the menu on the left and the page control on the right
+// (0 greeting, 1 users, 2 recommendations, 3 settings, 4 help, 9 empty start page).
+class F00 final : public LargeWindow {
+    Q_OBJECT
+public:
+    static constexpr int PageCount = 10;
+    // The caption: a title of the program ending in its version.
+    static const QString Caption;
+
+    explicit F00(Program &program);
+    ~F00() override;
+
+    // The whole start-up; runs once.
+    void Form_Load();
+
+    // The window-mode check: full screen when the display already runs at 800 x 600.
+    void Check800();
+    // The display switch alone, without re-sizing any window.
+    void Resize2();
+    void Picture2_Click();
+
+    // Trace points between the statements of the start window's handlers.
+    void dbg();
+
+    // Filled by the users page.
+    void UsersList();
+    // The news check; automatic is true at start-up.
+    void Get_Mes(bool automatic);
+
+    platform::PageControl *ATab = nullptr;
+    std::array<platform::CaptionButton *, 8> XpB{};   // menu buttons 1 to 7
+    QLabel *Label18 = nullptr;            // the version, bottom left
+    platform::ClickableLabel *Picture2 = nullptr;   // minimise, top right
+    platform::RichTextBox *RTB1 = nullptr;           // recommendations, page 2
+    platform::RichTextBox *RTB2 = nullptr;           // help, page 4
+
+protected:
+    void Form_Resize() override;
+
+private:
+    void buildMenu();
+    void buildTextPage(int page, const QString &title, platform::RichTextBox *box);
+};
+
+// One line of the start-up trace.
+void Write_Trace(Program &program);
+
+} // namespace frame

@@ -1,0 +1,72 @@
+#include "frame/large_window.h"
+
+#include "frame/program.h"
+#include "frame/window_helpers.h"
+
+#include <QCloseEvent>
+#include <QResizeEvent>
+
+namespace frame {
+
+LargeWindow::LargeWindow(Program &program) : program_(program)
+{
+    setInitialStyle(this, 0);   // designed borderless, no control box
+    resize(twipsToPixels(11895), twipsToPixels(9000));
+    setWindowState(Qt::WindowMaximized);
+}
+
+void LargeWindow::setWindowedSize()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(twipsToPixels(12000), height());
+    resize(width(), twipsToPixels(9500));
+    if (!(windowStyle(this) & WS_THICKFRAME) && !(windowState() & Qt::WindowMaximized))
+        setFixedSize(size());
+}
+
+void LargeWindow::placeAt(int left, int top)
+{
+    setWindowState(Qt::WindowNoState);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setGeometry(left, top, twipsToPixels(12000), twipsToPixels(9000));
+}
+
+void LargeWindow::workspaceWindowSetUp()
+{
+    if (program_.state().Window_Mode) {
+        setWindowState(Qt::WindowNoState);
+        giveCaptionBar(this);
+    }
+    Set_Style(this, false, WS_THICKFRAME, false, true);
+}
+
+void LargeWindow::workspaceResize()
+{
+    if (program_.state().Window_Mode)
+        return;
+    Display_Switch(program_);
+    if (width() > twipsToPixels(12000))
+        placeAt((width() - twipsToPixels(12000)) / 2, (height() - twipsToPixels(9000)) / 2);
+}
+
+void LargeWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing a large window ends the program; hiding all windows and running on is never right.
+    event->accept();
+    if (!program_.isExiting())
+        program_.Exit_All();
+}
+
+void LargeWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (resizing_ || !isVisible() || program_.isExiting())
+        return;
+    resizing_ = true;
+    Form_Resize();
+    resizing_ = false;
+}
+
+} // namespace frame

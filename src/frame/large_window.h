@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+namespace frame {
+
+class Program;
+
+// The start window and the two workspaces: borderless, maximised windows whose
+// close box (in windowed mode) ends the program, and whose resize handling
+// follows the window mode.
+class LargeWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit LargeWindow(Program &program);
+
+    // Puts the window at the windowed size of 12000 x 9500 twips.
+    void setWindowedSize();
+    // The re-placing of full-screen mode: a normal window of 12000 x 9000 twips.
+    void placeAt(int left, int top);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    // The resize handling of the window mode, run once per resize event.
+    virtual void Form_Resize() = 0;
+
+    // The window set-up of a workspace's load handler: in windowed mode a normal
+    // window with a caption bar; in both modes no sizing border.
+    void workspaceWindowSetUp();
+    // A workspace's resize handling in full-screen mode.
+    void workspaceResize();
+
+    Program &program_;
+
+private:
+    bool resizing_ = false;
+};
+
+} // namespace frame

@@ -1,0 +1,11 @@
+#include "goals/calendar.h"
+
+namespace goals {
+
+Calendar::Calendar(frame::Program &program) : program_(program)
+{
+    setObjectName(QStringLiteral("Calendar"));
+    Q_UNUSED(program_);
+}
+
+} // namespace goals

@@ -1,0 +1,191 @@
+#include "platform/text_file.h"
+
+#include "platform/windows1251.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+enum : unsigned char { Comma = 1, LineEnd = 2, Blank = 4 };
+
+constexpr std::array<unsigned char, 256> ByteClass = [] {
+    std::array<unsigned char, 256> table{};
+    table[static_cast<unsigned char>(',')] = Comma;
+    table[static_cast<unsigned char>('\r')] = LineEnd;
+    table[static_cast<unsigned char>('\n')] = LineEnd;
+    table[static_cast<unsigned char>(' ')] = Blank;
+    table[static_cast<unsigned char>('\t')] = Blank;
+    return table;
+}();
+
+inline unsigned char classOf(char byte)
+{
+    return ByteClass[static_cast<unsigned char>(byte)];
+}
+
+// One conversion a field: plain ASCII goes through Qt's fast Latin-1 path.
+QString decode(const char *bytes, qsizetype size, bool ascii)
+{
+    if (size == 0)
+        return {};
+    if (ascii)
+        return QString::fromLatin1(bytes, size);
+    return fromWindows1251(bytes, size);
+}
+
+bool isAscii(const char *bytes, qsizetype size)
+{
+    unsigned char all = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        all |= static_cast<unsigned char>(bytes[i]);
+    return all < 0x80;
+}
+
+// Steps over one line end (CR LF, LF or CR) at `pos`, if there is one.
+qsizetype skipLineEnd(const char *data, qsizetype size, qsizetype pos)
+{
+    if (pos < size && data[pos] == '\r')
+        ++pos;
+    else if (pos < size && data[pos] == '\n')
+        return pos + 1;
+    else
+        return pos;
+    if (pos < size && data[pos] == '\n')
+        ++pos;
+    return pos;
+}
+
+qsizetype findLineEnd(const char *data, qsizetype size, qsizetype pos)
+{
+    while (pos < size && classOf(data[pos]) != LineEnd)
+        ++pos;
+    return pos;
+}
+
+QByteArray joinLines(const QStringList &lines)
+{
+    qsizetype total = 0;
+    for (const QString &line : lines)
+        total += line.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(total);
+    for (const QString &line : lines) {
+        bytes += toWindows1251(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace
+
+FieldReader::FieldReader(QByteArray bytes)
+    : m_bytes(std::move(bytes)), m_exists(true)
+{
+}
+
+FieldReader FieldReader::open(const QString &path, qint64 cap)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return FieldReader(file.read(qMax<qint64>(cap, 0)));
+}
+
+QString FieldReader::nextField()
+{
+    const char *data = m_bytes.constData();
+    const qsizetype size = m_bytes.size();
+    qsizetype pos = m_pos;
+    while (pos < size && classOf(data[pos]) == Blank)
+        ++pos;
+
+    qsizetype begin = pos;
+    qsizetype end = pos;
+    bool ascii = true;
+    if (pos < size && data[pos] == '"') {
+        begin = pos + 1;
+        const void *quote = std::memchr(data + begin, '"', std::size_t(size - begin));
+        end = quote ? static_cast<const char *>(quote) - data : size;
+        ascii = isAscii(data + begin, end - begin);
+        pos = quote ? end + 1 : size;
+        while (pos < size && !(classOf(data[pos]) & (Comma | LineEnd)))
+            ++pos;
+    } else {
+        unsigned char all = 0;
+        while (pos < size && !(classOf(data[pos]) & (Comma | LineEnd)))
+            all |= static_cast<unsigned char>(data[pos++]);
+        ascii = all < 0x80;
+        end = pos;
+        while (end > begin && classOf(data[end - 1]) == Blank)
+            --end;
+    }
+
+    if (pos < size && data[pos] == ',')
+        ++pos;
+    else
+        pos = skipLineEnd(data, size, pos);
+    m_pos = pos;
+    return decode(data + begin, end - begin, ascii);
+}
+
+QString FieldReader::nextLine()
+{
+    const char *data = m_bytes.constData();
+    const qsizetype size = m_bytes.size();
+    const qsizetype begin = m_pos;
+    const qsizetype end = findLineEnd(data, size, begin);
+    m_pos = skipLineEnd(data, size, end);
+    return decode(data + begin, end - begin, isAscii(data + begin, end - begin));
+}
+
+QStringList readLines(const QString &path, int count)
+{
+    FieldReader reader = FieldReader::open(path);
+    QStringList lines;
+    lines.reserve(qMax(count, 0));
+    for (int i = 0; i < count; ++i)
+        lines.append(reader.nextLine());
+    return lines;
+}
+
+QString readFirstLine(const QString &path)
+{
+    return FieldReader::open(path).nextLine();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    // Never fall back to writing the old file in place: that could tear it.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool writeLines(const QString &path, const QStringList &lines)
+{
+    return writeBytes(path, joinLines(lines));
+}
+
+bool appendLine(const QString &path, const QString &line)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const QByteArray bytes = toWindows1251(line) + "\r\n";
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "selfcorrection/choosers.h"
+
+namespace selfcorrection {
+
+// Opens the fifth e-book at a page, as text or as audio.
+class Book5 final : public Chooser {
+    Q_OBJECT
+public:
+    explicit Book5(frame::Program &program) : Chooser(program) { setObjectName(QStringLiteral("Book5")); }
+};
+
+} // namespace selfcorrection

@@ -1,1 +1,0 @@
-// The self-correction workspace.
