@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 
 class QLabel;
+class QTimer;
 
 namespace platform {
 class CaptionButton;
@@ -16,6 +18,9 @@ class RichTextBox;
 }
 
 namespace frame {
+
+class SettingsPage;
+class UsersPage;
 
 // The start window: the menu on the left and the page control on the right
 // (0 greeting, 1 users, 2 recommendations, 3 settings, 4 help, 9 empty start page).
@@ -41,10 +46,31 @@ public:
     // Trace points between the statements of the start window's handlers.
     void dbg();
 
-    // Filled by the users page.
+    // The menu, top to bottom: block list, recommendations, log in, register,
+    // settings, help, exit.
+    void XpB1_Click();
+    void XpB2_Click();
+    void XpB3_Click();
+    void XpB4_Click();
+    void XpB5_Click();
+    void XpB7_Click();
+    void XpB6_Click();
+    // Offers to save changed settings; every menu button asks first.
+    void Ask_Nastr();
+    // Links in the recommendations and in the help text, by the caret position.
+    void RTB1_Click();
+    void RTB2_Click();
+
     void UsersList();
     // The news check; automatic is true at start-up.
     void Get_Mes(bool automatic);
+    // The check for a new version of the program.
+    void Command1_Click();
+    // One second of the reminder timer.
+    void Timer2_Timer();
+
+    UsersPage &users() { return *users_; }
+    SettingsPage &settings() { return *settings_; }
 
     platform::PageControl *ATab = nullptr;
     std::array<platform::CaptionButton *, 8> XpB{};   // menu buttons 1 to 7
@@ -52,13 +78,16 @@ public:
     platform::ClickableLabel *Picture2 = nullptr;   // minimise, top right
     platform::RichTextBox *RTB1 = nullptr;           // recommendations, page 2
     platform::RichTextBox *RTB2 = nullptr;           // help, page 4
+    QTimer *Timer2 = nullptr;                        // the reminders, 1000 ms
 
 protected:
     void Form_Resize() override;
 
 private:
-    void buildMenu();
     void buildTextPage(int page, const QString &title, platform::RichTextBox *box);
+
+    std::unique_ptr<UsersPage> users_;
+    std::unique_ptr<SettingsPage> settings_;
 };
 
 // One line of the start-up trace.

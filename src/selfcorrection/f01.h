@@ -30,6 +30,20 @@ public:
     void Form_Load();
     void Picture19_Click();
 
+    // The block menu: books, e-book 1, lectures, meditations, self-analysis,
+    // goals, self-esteem, questions, encyclopedia, relaxation, abilities.
+    void XpB1_Click();
+    void XpB4_Click();
+    void XpB12_Click();
+    void XpB13_Click();
+    void XpB14_Click();
+    void XpB15_Click();
+    void XpB16_Click();
+    void XpB17_Click();
+    void XpB18_Click();
+    void XpB19_Click();
+    void XpB67_Click();
+
     platform::PageControl *ATab = nullptr;
     // The six reading-order boxes (1 to 6) and the summary of the method (7).
     std::array<platform::RichTextBox *, 8> TextBox{};

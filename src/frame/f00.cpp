@@ -1,0 +1,245 @@
+#include "frame/f00.h"
+
+#include "frame/program.h"
+#include "frame/settings_page.h"
+#include "frame/users_page.h"
+#include "frame/window_helpers.h"
+#include "goals/f02.h"
+#include "platform/caption_button.h"
+#include "platform/clickable_label.h"
+#include "platform/page_control.h"
+#include "platform/rich_text_box.h"
+#include "platform/text_file.h"
+#include "selfcorrection/f01.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace frame {
+
+const QString F00::Caption = QStringLiteral("Практическая психология: самокоррекция и работа с целями v1.43");
+
+namespace {
+
+struct MenuButton {
+    int number;
+    const char16_t *caption;
+};
+
+// Top to bottom, as the menu shows them.
+constexpr MenuButton MenuButtons[] = {
+    {1, u"Посмотреть  перечень имеющихся блоков и начать работать с любым из них"},
+    {2, u"Рекомендации по работе с системой"},
+    {3, u"Указать свое имя и продолжить предыдущую работу"},
+    {4, u"Зарегистрироваться, если вы начали работать со мной в первый раз"},
+    {5, u"                Настройки программы"},
+    {7, u"Помощь         "},
+    {6, u"           Завершение работы"},
+};
+
+} // namespace
+
+F00::F00(Program &program) : LargeWindow(program)
+{
+    setObjectName(QStringLiteral("F00"));
+    setWindowTitle(Caption);
+    setStyleSheet(QStringLiteral("frame--F00 { background: #e8eef6; }"));
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(8, 4, 8, 4);
+
+    auto *top = new QHBoxLayout;
+    top->addStretch();
+    Picture2 = new platform::ClickableLabel(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setPixmap(QPixmap(QStringLiteral(":/images/minimise.png")));
+    Picture2->setToolTip(QStringLiteral("Свернуть"));
+    Picture2->setCursor(Qt::PointingHandCursor);
+    connect(Picture2, &platform::ClickableLabel::clicked, this, &F00::Picture2_Click);
+    top->addWidget(Picture2);
+    outer->addLayout(top);
+
+    auto *body = new QHBoxLayout;
+    outer->addLayout(body, 1);
+    auto *menu = new QVBoxLayout;
+    body->addLayout(menu);
+    for (const MenuButton &item : MenuButtons) {
+        auto *button = new platform::CaptionButton(QString::fromUtf16(item.caption), this);
+        button->setObjectName(QStringLiteral("XpB%1").arg(item.number));
+        button->setMinimumSize(250, 56);
+        button->setMaximumWidth(250);
+        XpB[item.number] = button;
+        menu->addWidget(button);
+    }
+    menu->addStretch();
+
+    // The pane keeps its place while the page control is hidden.
+    auto *pane = new QWidget(this);
+    auto *paneLayout = new QVBoxLayout(pane);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    ATab = new platform::PageControl(PageCount, pane);
+    ATab->setObjectName(QStringLiteral("ATab"));
+    ATab->setStyleSheet(QStringLiteral("background: white;"));
+    ATab->hide();
+    paneLayout->addWidget(ATab);
+    body->addWidget(pane, 1);
+
+    RTB1 = new platform::RichTextBox(this);
+    RTB1->setObjectName(QStringLiteral("RTB1"));
+    buildTextPage(2, QStringLiteral("Рекомендации по работе с системой"), RTB1);
+    RTB2 = new platform::RichTextBox(this);
+    RTB2->setObjectName(QStringLiteral("RTB2"));
+    buildTextPage(4, QStringLiteral("Вопросы и ответы"), RTB2);
+
+    Label18 = new QLabel(this);
+    Label18->setObjectName(QStringLiteral("Label18"));
+    outer->addWidget(Label18, 0, Qt::AlignLeft);
+
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(1000);
+    connect(Timer2, &QTimer::timeout, this, &F00::Timer2_Timer);
+
+    users_ = std::make_unique<UsersPage>(program_, *this);
+    settings_ = std::make_unique<SettingsPage>(program_, *this);
+
+    connect(XpB[1], &QPushButton::clicked, this, &F00::XpB1_Click);
+    connect(XpB[2], &QPushButton::clicked, this, &F00::XpB2_Click);
+    connect(XpB[3], &QPushButton::clicked, this, &F00::XpB3_Click);
+    connect(XpB[4], &QPushButton::clicked, this, &F00::XpB4_Click);
+    connect(XpB[5], &QPushButton::clicked, this, &F00::XpB5_Click);
+    connect(XpB[6], &QPushButton::clicked, this, &F00::XpB6_Click);
+    connect(XpB[7], &QPushButton::clicked, this, &F00::XpB7_Click);
+    connect(RTB1, &platform::RichTextBox::clicked, this, &F00::RTB1_Click);
+    connect(RTB2, &platform::RichTextBox::clicked, this, &F00::RTB2_Click);
+}
+
+F00::~F00() = default;
+
+void F00::buildTextPage(int page, const QString &title, platform::RichTextBox *box)
+{
+    auto *layout = new QVBoxLayout(ATab->page(page));
+    auto *heading = new QLabel(title, ATab->page(page));
+    heading->setTextFormat(Qt::PlainText);
+    QFont font = heading->font();
+    font.setPointSize(font.pointSize() + 4);
+    font.setBold(true);
+    heading->setFont(font);
+    layout->addWidget(heading);
+    layout->addWidget(box, 1);
+}
+
+void F00::Picture2_Click()
+{
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void F00::dbg()
+{
+    RunState &state = program_.state();
+    if (!state.Debug_Mode)
+        return;
+    ++state.Dbg_Count;
+    const QString line = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" : ")
+                         + QString::number(state.Dbg_Count);
+    platform::appendLine(program_.path(QStringLiteral("debug.txt")), line);   // a lost line is no harm
+}
+
+void Write_Trace(Program &program)
+{
+    RunState &state = program.state();
+    if (!state.Debug_Mode || !state.Trace_On)
+        return;
+    ++state.Trace_Count;
+    const QDateTime now(program.clock().today(), program.clock().now());
+    const QString line = now.date().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" : ")
+                         + now.time().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" : ")
+                         + QString::number(state.Trace_Count);
+    platform::appendLine(program.path(QStringLiteral("debug.txt")), line);
+}
+
+void F00::Check800()
+{
+    RunState &state = program_.state();
+    QStringList texts;
+    List_Modes(state, texts);
+    state.Mode_Index = Find_Mode(state);
+    if (state.Mode_Index < 0)
+        return;
+    if (isMode800x600(texts, state.Mode_Index))
+        state.Window_Mode = false;
+}
+
+void F00::Resize2()
+{
+    Display_Switch(program_);
+}
+
+void F00::Form_Resize()
+{
+    RunState &state = program_.state();
+    if (state.Window_Mode)
+        return;
+    const bool wasAt800x600 = Display_Switch(program_);
+    if (state.Debug_Mode) {
+        Resize2();
+        return;
+    }
+    if (wasAt800x600)
+        return;
+    // Re-place the three windows for the screen, from this window's size now.
+    const int left = (width() - twipsToPixels(12000)) / 2;
+    const int top = (height() - twipsToPixels(9000)) / 2;
+    placeAt(left, top);
+    program_.f01().placeAt(left, top);
+    program_.f02().placeAt(left, top);
+    hide();
+    show();
+}
+
+void F00::UsersList()
+{
+    users_->UsersList();
+}
+
+void F00::XpB3_Click()
+{
+    users_->XpB3_Click();
+}
+
+void F00::XpB4_Click()
+{
+    users_->XpB4_Click();
+}
+
+void F00::XpB5_Click()
+{
+    settings_->XpB5_Click();
+}
+
+void F00::Ask_Nastr()
+{
+    settings_->Ask_Nastr();
+}
+
+void F00::Get_Mes(bool automatic)
+{
+    Q_UNUSED(automatic);
+    // The news check fetches the notices when Read_News is on.
+}
+
+void F00::Command1_Click()
+{
+    // The check for a new version.
+}
+
+void F00::Timer2_Timer()
+{
+    // The reminders count the seconds here.
+}
+
+} // namespace frame

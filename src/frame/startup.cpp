@@ -1,0 +1,124 @@
+// The start-up of the program: the start window's load handler.
+#include "frame/audio.h"
+#include "frame/f00.h"
+#include "frame/program.h"
+#include "frame/settings.h"
+#include "frame/starting.h"
+#include "frame/window_helpers.h"
+#include "frame/zastavka.h"
+#include "goals/f02.h"
+#include "platform/clickable_label.h"
+#include "platform/page_control.h"
+#include "selfcorrection/f01.h"
+
+#include <QFileInfo>
+
+namespace frame {
+
+namespace {
+
+const QString SecondInstanceText =
+    QStringLiteral("Программа Ортикс уже запущена или завершает работу!\r\n"
+                   "Попробуйте запустить программу через несколько секунд. "
+                   "Если появится такое сообщение, то перезапустите компьютер.");
+
+const QString FontSizeText =
+    QStringLiteral("Внимание! В вашей системе установлен нестандартный размер шрифта. "
+                   "В этом случае запуск программы 'Ортикс' невозможен.")
+    + QStringLiteral(" Для решения этой проблемы Вам необходимо восстановить стандартный размер шрифта "
+                     "(Пуск-Настройка-Панель управления-Экран-Параметры-Дополнительно) и запустить программу ещё раз.");
+
+const QString ResultsDueText =
+    QString(56, QLatin1Char(' ')) + QStringLiteral("Добрый День!\r\n")
+    + QStringLiteral("Вам пора подвести итоги вашей работы со своими целями за неделю. "
+                     "Не забудьте отметить свои достижения. Хотите сразу перейти к подведению итогов?");
+
+} // namespace
+
+void F00::Form_Load()
+{
+    RunState &state = program_.state();
+
+    if (!program_.lockInstance()) {
+        program_.dialogs().message(SecondInstanceText);
+        program_.Exit_All();
+        return;
+    }
+    if (twipsPerPixelOfScreen() != TwipsPerPixel) {
+        program_.dialogs().message(FontSizeText);
+        program_.Exit_All();
+        return;
+    }
+    dbg();
+    state.Users_Exist = false;
+    program_.zastavka().showCentred();
+    dbg();
+    state.Trace_On = true;
+    state.User_Name.clear();
+    state.User_Dir.clear();
+    Write_Trace(program_);
+    program_.pumpEvents();
+    program_.pumpEvents();
+    Find_Drives(program_);
+    dbg();
+    state.User_Dir = program_.path(QStringLiteral("UserData/Гость"));
+    Load_Nastr(program_);
+    dbg();
+    Get_Mes(true);
+    dbg();
+    Start_Prog(program_);
+    Write_Trace(program_);
+    UsersList();
+    Write_Trace(program_);
+    Write_Trace(program_);
+
+    // The window mode, decided once for the run.
+    const WindowModeChoice choice =
+        chooseWindowMode(program_.commandLine(), QFileInfo::exists(program_.path(QStringLiteral("bags.ini"))), false);
+    state.Window_Mode = choice.windowMode;
+    Check800();
+    if (choice.debugMode) {
+        state.Debug_Mode = true;
+        state.Window_Mode = false;
+    }
+    dbg();
+
+    selfcorrection::F01 &f01 = program_.f01();
+    goals::F02 &f02 = program_.f02();
+    if (state.Window_Mode) {
+        Picture2->hide();
+        f01.Picture19->hide();
+        f02.Picture19->hide();
+        setWindowedSize();
+        f01.setWindowedSize();
+        f02.setWindowedSize();
+        setWindowState(Qt::WindowNoState);
+        giveCaptionBar(this);
+    }
+    dbg();
+
+    f01.setWindowTitle(windowTitle());
+    f02.setWindowTitle(windowTitle());
+    f01.setWindowState(Qt::WindowMaximized);
+    f02.setWindowState(Qt::WindowMaximized);
+    program_.zastavka().hide();
+    show();
+    dbg();
+
+    if (state.Itogi_Due) {
+        if (program_.dialogs().message(ResultsDueText, platform::MessageButtons::YesNo)
+            == platform::MessageAnswer::Yes) {
+            f02.Image11->show();
+            f02.Form_Load();
+            state.Itogi_Due = false;
+            f02.Fill_Itogi_Page();
+            f02.ATab->setTab(goals::F02::ResultsPage);
+            f02.ATab->show();
+            f02.show();
+            hide();
+        }
+    }
+    dbg();
+}
+
+} // namespace frame
