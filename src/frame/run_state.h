@@ -54,6 +54,9 @@ struct RunState {
     int Anekdot_Count = 0;
 
     bool From_Start = false;
+    // The page to return to after a jump into the encyclopedia; a page of the
+    // goals workspace is kept as 100 plus its number.
+    int Return_Tab = 0;
 
     std::vector<DisplayMode> Display_Modes;
     int Mode_Index = 0;

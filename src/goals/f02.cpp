@@ -67,4 +67,8 @@ void F02::Picture19_Click()
     setWindowState(windowState() | Qt::WindowMinimized);
 }
 
+void F02::XpB15_Click() {}
+void F02::XpB16_Click() {}
+void F02::XpB78_Click() {}
+
 } // namespace goals

@@ -31,6 +31,12 @@ public:
     void Fill_Itogi_Page();
     void Picture19_Click();
 
+    // The goal work, the self-esteem tools and the abilities block; the
+    // self-correction workspace presses them too.
+    void XpB15_Click();
+    void XpB16_Click();
+    void XpB78_Click();
+
     platform::PageControl *ATab = nullptr;
     platform::RichTextBox *RTB1 = nullptr;   // speed listening
     platform::RichTextBox *RTB2 = nullptr;   // accelerated audiobooks
