@@ -1,0 +1,103 @@
+// The whole start-up, from the program object's creation to the start window
+// shown, beside one bare window of the same size shown in the same run.
+#include "frame/f00.h"
+#include "frame/jokes.h"
+#include "frame/program.h"
+#include "platform/text_file.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Answers every box with its first button; the start-up shows none here.
+class SilentDialogs final : public platform::Dialogs {
+public:
+    platform::MessageAnswer message(const QString &, platform::MessageButtons buttons, platform::MessageIcon,
+                                    const QString &) override
+    {
+        return buttons == platform::MessageButtons::YesNo ? platform::MessageAnswer::No
+                                                          : platform::MessageAnswer::Ok;
+    }
+    QString input(const QString &, const QString &, const QString &) override { return {}; }
+    QString password(const QString &, const QString &) override { return {}; }
+    QString openFile(const QString &, const QString &, const QString &) override { return {}; }
+};
+
+class NoLauncher final : public platform::Launcher {
+public:
+    bool startProgram(const QString &, const QStringList &, const QString &) override { return false; }
+    bool openUrl(const QUrl &) override { return false; }
+};
+
+QByteArray generatedJokes(int count)
+{
+    QByteArray file;
+    for (int i = 1; i <= count; ++i) {
+        file += "&\r\n- Doktor# ya zabyvayu vse\r\nchto mne govoryat. Anekdot " + QByteArray::number(i) + "\r\n";
+        file += "- I davno eto u vas?\r\n- Chto davno?\r\n";
+    }
+    return file;
+}
+
+// A program folder with the shipped content and a jokes file of 10000 jokes.
+struct ProgramFolder {
+    QTemporaryDir dir;
+    ProgramFolder()
+    {
+        const QString source = QStringLiteral(LUMIKET_CONTENT "/Data");
+        QDir().mkpath(dir.path() + "/Data");
+        for (const QString &name : QDir(source).entryList(QDir::Files))
+            QFile::copy(source + '/' + name, dir.path() + "/Data/" + name);
+        QFile::remove(dir.path() + "/Data/4.res");
+        platform::writeBytes(dir.path() + "/Data/4.res", generatedJokes(10000));
+    }
+};
+
+frame::Services quietServices()
+{
+    frame::Services services = frame::Services::system();
+    services.dialogs = std::make_unique<SilentDialogs>();
+    services.launcher = std::make_unique<NoLauncher>();
+    return services;
+}
+
+void BM_StartUp_Whole(benchmark::State &state)
+{
+    ProgramFolder folder;
+    for (auto _ : state) {
+        frame::Program program(folder.dir.path(), QString(), quietServices());
+        if (!program.start() || !program.f00().isVisible())
+            state.SkipWithError("the start window was not shown");
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StartUp_Whole)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_StartUp_Baseline_BareWindow(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(800, 633);
+        window.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StartUp_Baseline_BareWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_JokesFile_10000(benchmark::State &state)
+{
+    const QByteArray file = generatedJokes(10000);
+    std::vector<QString> jokes(10001);
+    for (auto _ : state) {
+        platform::FieldReader reader(file);
+        benchmark::DoNotOptimize(frame::readJokes(reader, jokes, 10000));
+    }
+}
+BENCHMARK(BM_JokesFile_10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
