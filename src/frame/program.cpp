@@ -34,6 +34,7 @@ Services Services::system()
     services.clock = std::make_unique<platform::SystemClock>();
     services.random = std::make_unique<platform::LinearRandom>();
     services.launcher = std::make_unique<platform::SystemLauncher>();
+    services.registry = std::make_unique<platform::RegistryStore>();
     return services;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "platform/random.h"
+#include "platform/registry_store.h"
 
 #include <QObject>
 #include <QString>
@@ -29,6 +30,7 @@ struct Services {
     std::unique_ptr<platform::Clock> clock;
     std::unique_ptr<platform::Random> random;
     std::unique_ptr<platform::Launcher> launcher;
+    std::unique_ptr<platform::RegistryStore> registry;
 
     // The real services of a running program.
     static Services system();
@@ -76,6 +78,7 @@ public:
     platform::Clock &clock() { return *services_.clock; }
     platform::Random &random() { return *services_.random; }
     platform::Launcher &launcher() { return *services_.launcher; }
+    platform::RegistryStore &registry() { return *services_.registry; }
 
     WebEndpoints &endpoints() { return endpoints_; }
     UserEvents &userEvents() { return userEvents_; }

@@ -30,5 +30,6 @@ TestProgram::TestProgram(const QString &commandLine)
     services.clock = std::move(clock);
     services.random = std::move(random);
     services.launcher = std::move(launcher);
+    services.registry = std::make_unique<platform::RegistryStore>(configDir_.filePath("registry.txt"));
     program_ = std::make_unique<frame::Program>(dir_.path(), commandLine, std::move(services));
 }

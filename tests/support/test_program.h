@@ -66,11 +66,13 @@ public:
     FixedClock &clock() { return *clock_; }
     ScriptedRandom &random() { return *random_; }
     RecordingLauncher &launcher() { return *launcher_; }
+    platform::RegistryStore &registry() { return program_->registry(); }
     QString dir() const { return dir_.path(); }
     QString path(const QString &relative) const { return dir_.path() + QLatin1Char('/') + relative; }
 
 private:
     QTemporaryDir dir_;
+    QTemporaryDir configDir_;   // the registry store, outside the program folder
     ScriptedDialogs *dialogs_;
     FixedClock *clock_;
     ScriptedRandom *random_;
