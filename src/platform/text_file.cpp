@@ -167,7 +167,9 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // A buffered write can fail only when flushed (a full disk, a size limit);
+    // commit would then rename a short file over the good one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

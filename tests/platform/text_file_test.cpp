@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "support/no_file_growth.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -293,6 +295,21 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FailingPlace> &place) {
         return std::string(place.param.name);
     });
+
+TEST(WriteLines, AFullDiskLeavesTheOldFileAsItWas)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath("settings.ini");
+    put(target, "old\r\n");
+    {
+        NoFileGrowth full;
+        EXPECT_FALSE(writeLines(target, {"new", "lines"}));
+        EXPECT_FALSE(writeBytes(target, "new bytes"));
+    }
+    EXPECT_EQ(contents(target), QByteArray("old\r\n"));
+    EXPECT_EQ(entries(dir.path()), QStringList({"settings.ini"}));
+}
 
 TEST(AppendLine, AppendsCrLfLinesInWindows1251)
 {
