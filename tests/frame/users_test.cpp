@@ -3,14 +3,13 @@
 #include "goals/f02.h"
 #include "platform/caption_button.h"
 #include "platform/text_file.h"
+#include "support/no_file_growth.h"
 #include "users_fixture.h"
 
 #include <QFileInfo>
 #include <QLabel>
 #include <QTextEdit>
 
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace userstest;
 
