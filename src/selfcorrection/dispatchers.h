@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+namespace platform { class CaptionButton; }
+
+namespace selfcorrection {
+
+class F01;
+
+// The two button arrays that serve many pages of the self-analysis, each with
+// one handler that acts by the member number:
+// - XpB74: mostly "Возврат к началу работы с переживаниями" (back to page 11);
+//   besides, the diary pages save before they leave, the cleansing page shows
+//   the forgiveness table and plays the five meditations, the table saves on
+//   its way back, and the encyclopedia's and the answers' readers go back.
+//   A failing step is skipped and the next one runs.
+// - XpB86: mostly "Далее" (on to the diary's introduction, page 45); besides,
+//   the diary pages save and go on to working off idealisations, and add rows.
+//
+// Each member is made here and placed on the page where it sits; the block
+// that builds that page lays it out among its own controls.
+class Dispatchers : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int XpB74Count = 56;
+    static constexpr int XpB86Count = 41;
+
+    // What a member does before its page switch, if anything.
+    enum class Step {
+        None,
+        SaveTableDiary,        // Save_Tab1413
+        SaveExpandedDiary,     // Save_Tab1414
+        SaveForgivenessTable,  // Save_Tab1416
+        FillForgivenessTable,
+        AddTableDiaryRow,
+        AddExpandedDiaryRow,
+        PlayTrack,             // the recording numbered by track
+    };
+
+    // One member: the page it sits on, its caption, its step, and the page it
+    // goes to (NoPage: the page stays). Some members go on by pressing a
+    // button of the self-analysis start page instead of naming the page.
+    static constexpr int NoPage = -1;
+    struct Member {
+        int sitsOn;
+        const char16_t *caption;
+        Step step;
+        int track;
+        int goesTo;
+        void (F01::*press)();
+    };
+    static const std::array<Member, XpB74Count> XpB74Members;
+    static const std::array<Member, XpB86Count> XpB86Members;
+
+    explicit Dispatchers(F01 &f01);
+
+    void XpB74_Click(int index);
+    void XpB86_Click(int index);
+
+    std::array<platform::CaptionButton *, XpB74Count> XpB74{};
+    std::array<platform::CaptionButton *, XpB86Count> XpB86{};
+
+private:
+    void runStep(const Member &member);
+    void goOn(const Member &member);
+
+    F01 &f01_;
+};
+
+} // namespace selfcorrection

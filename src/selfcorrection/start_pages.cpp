@@ -1,0 +1,182 @@
+#include "selfcorrection/start_pages.h"
+
+#include "frame/f00.h"
+#include "frame/program.h"
+#include "frame/user_folders.h"
+#include "platform/caption_button.h"
+#include "platform/clickable_label.h"
+#include "platform/page_control.h"
+#include "selfcorrection/f01.h"
+#include "selfcorrection/page_parts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace selfcorrection {
+
+namespace {
+
+const QString GuestButtonCaption = QStringLiteral("Работать без регистрации");
+
+const QString RegistrationAdvice =
+    QStringLiteral("Поскольку работа с данным разделом  предполагает запись промежуточных результатов, то "
+                   "рекомендуем вам обязательно зарегистрироваться и ввести пароль – во избежание  доступа "
+                   "сторонних людей к вашей конфиденциальной информации.");
+const QString GuestAdvice =
+    QStringLiteral("Если к Вашему компьютеру не имеет доступ никто из посторонних людей, то тогда Вы можете "
+                   "работать без Регистрации - для это нажмите кнопку ")
+    + QLatin1Char('"') + GuestButtonCaption + QLatin1Char('"');
+
+const QString SelfAnalysisIntro = QStringLiteral(
+    "Переживания не возникают на пустом месте: за каждым из них стоят наши ожидания от себя, от других "
+    "людей и от жизни в целом. Здесь вы шаг за шагом разберете свои проблемные ситуации, найдете скрытые "
+    "выгоды, которые мешают их разрешить, выявите свои избыточно значимые ожидания и начнете их отрабатывать.\n"
+    "Лучше всего пройти шаги по порядку, но к любому из них можно вернуться в любое время.");
+
+struct Step {
+    int number;
+    const char16_t *caption;
+    void (StartPages::*handler)();
+};
+
+// The steps of the self-analysis, as the start page lists them.
+const Step Steps[] = {
+    {51, u"Формулируем проблемные ситуации", &StartPages::XpB51_Click},
+    {52, u"Ищем скрытые выгоды  от наличия проблемных ситуаций", &StartPages::XpB52_Click},
+    {53, u"Отрабатываем  скрытые  выгоды", &StartPages::XpB53_Click},
+    {54, u"Диагностируем  свои избыточно значимые ожидания", &StartPages::XpB54_Click},
+    {55, u"Ведем Дневник самонаблюдений", &StartPages::XpB55_Click},
+    {56, u"Табличная форма Дневника самонаблюдений", &StartPages::XpB56_Click},
+    {57, u"Развернутая форма Дневника самонаблюдений", &StartPages::XpB57_Click},
+    {58, u"Отрабатываем  свои  идеализации", &StartPages::XpB58_Click},
+    {68, u"Чистимся от эмоционального негатива", &StartPages::XpB68_Click},
+};
+
+} // namespace
+
+StartPages::StartPages(frame::Program &program, F01 &f01) : program_(program), f01_(f01)
+{
+    buildRegistrationPage();
+    buildSelfAnalysisPage();
+    buildStartPage();
+}
+
+platform::CaptionButton *StartPages::makeButton(int number, const QString &caption, QWidget *page,
+                                                void (StartPages::*handler)())
+{
+    auto *button = new platform::CaptionButton(caption, page);
+    button->setObjectName(QStringLiteral("XpB%1").arg(number));
+    button->setMinimumSize(220, 34);
+    XpB[number] = button;
+    connect(button, &QPushButton::clicked, this, handler);
+    return button;
+}
+
+void StartPages::buildRegistrationPage()
+{
+    QWidget *page = f01_.ATab->page(F01::RegistrationPage);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(40, 30, 40, 30);
+    layout->setSpacing(16);
+    QLabel *heading = pageHeading(QStringLiteral("Внимание!"), page);
+    heading->setStyleSheet(QStringLiteral("color: #b00000;"));
+    layout->addWidget(heading);
+    layout->addWidget(pageText(RegistrationAdvice, page));
+    layout->addWidget(pageText(GuestAdvice, page));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(makeButton(50, QStringLiteral("Зарегистрироваться?"), page, &StartPages::XpB50_Click));
+    buttons->addSpacing(24);
+    buttons->addWidget(makeButton(77, GuestButtonCaption, page, &StartPages::XpB77_Click));
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    layout->addStretch();
+}
+
+void StartPages::buildSelfAnalysisPage()
+{
+    QWidget *page = f01_.ATab->page(F01::SelfAnalysisPage);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(30, 16, 30, 16);
+    layout->addWidget(pageHeading(QStringLiteral("Самоанализ причин возникновения переживаний"), page));
+    layout->addWidget(pageText(SelfAnalysisIntro, page));
+    auto *steps = new QVBoxLayout;
+    steps->setSpacing(4);
+    for (const Step &step : Steps) {
+        steps->addWidget(makeButton(step.number, QString::fromUtf16(step.caption), page, step.handler));
+    }
+    layout->addLayout(steps);
+    layout->addStretch();
+    auto *next = new QHBoxLayout;
+    next->addStretch();
+    next->addWidget(makeButton(70, QStringLiteral("Теперь идем дальше    "), page, &StartPages::XpB70_Click));
+    layout->addLayout(next);
+}
+
+void StartPages::buildStartPage()
+{
+    QWidget *page = f01_.ATab->page(F01::StartPage);
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    startPicture = new platform::ClickableLabel(page);
+    startPicture->setObjectName(QStringLiteral("Image1"));
+    startPicture->setPixmap(calmPicture(480, 540, QStringLiteral("Самокоррекция")));
+    startPicture->setAlignment(Qt::AlignCenter);
+    layout->addWidget(startPicture);
+}
+
+void StartPages::XpB50_Click()
+{
+    frame::F00 &f00 = program_.f00();
+    f01_.Clear_All();
+    f00.show();
+    f01_.hide();
+    if (program_.state().Users_Exist) {
+        f00.XpB3_Click();
+        f00.XpB[3]->setFocus();
+    } else {
+        f00.XpB4_Click();
+        f00.XpB[4]->setFocus();
+    }
+}
+
+void StartPages::XpB77_Click()
+{
+    frame::RunState &state = program_.state();
+    state.User_Name = frame::GuestName;
+    state.User_Dir = program_.path(QStringLiteral("UserData/") + frame::GuestName);
+    program_.notifyUserChanged();
+    f01_.XpB14_Click();
+}
+
+void StartPages::XpB51_Click() { f01_.ATab->setTab(ProblemsPage); }
+void StartPages::XpB52_Click() { f01_.ATab->setTab(BenefitsIntroPage); }
+void StartPages::XpB53_Click() { f01_.ATab->setTab(WorkingOffBenefitsPage); }
+
+void StartPages::XpB54_Click()
+{
+    runAction(f01_.actions.readProblemsIntoPage16);
+    f01_.ATab->setTab(DiagnosisPage);
+}
+
+void StartPages::XpB55_Click() { f01_.ATab->setTab(DiaryIntroPage); }
+
+void StartPages::XpB56_Click()
+{
+    runAction(f01_.actions.openTableDiary);
+    f01_.ATab->setTab(TableDiaryPage);
+}
+
+void StartPages::XpB57_Click()
+{
+    runAction(f01_.actions.openExpandedDiary);
+    f01_.ATab->setTab(ExpandedDiaryPage);
+}
+
+void StartPages::XpB58_Click() { f01_.ATab->setTab(WorkingOffPage); }
+void StartPages::XpB68_Click() { f01_.ATab->setTab(CleansingPage); }
+void StartPages::XpB70_Click() { f01_.XpB51_Click(); }
+
+} // namespace selfcorrection

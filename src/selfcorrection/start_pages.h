@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+class QLabel;
+
+namespace frame { class Program; }
+namespace platform {
+class CaptionButton;
+class ClickableLabel;
+}
+
+namespace selfcorrection {
+
+class F01;
+
+// The pages the workspace opens on: the registration prompt (page 10) with its
+// guest mode, the self-analysis start page (page 11) leading to each step of
+// the self-analysis, and the start page with its picture (page 98).
+class StartPages : public QObject {
+    Q_OBJECT
+public:
+    // The steps the self-analysis start page leads to.
+    static constexpr int ProblemsPage = 12;
+    static constexpr int BenefitsIntroPage = 13;
+    static constexpr int WorkingOffBenefitsPage = 15;
+    static constexpr int DiagnosisPage = 16;
+    static constexpr int DiaryIntroPage = 45;
+    static constexpr int TableDiaryPage = 46;
+    static constexpr int ExpandedDiaryPage = 47;
+    static constexpr int WorkingOffPage = 48;
+    static constexpr int CleansingPage = 50;
+
+    StartPages(frame::Program &program, F01 &f01);
+
+    void XpB50_Click();   // "Зарегистрироваться?": the start window's users page
+    void XpB77_Click();   // "Работать без регистрации": the guest becomes current
+
+    void XpB51_Click();   // problem situations
+    void XpB52_Click();   // hidden benefits
+    void XpB53_Click();   // working off hidden benefits
+    void XpB54_Click();   // the diagnosis, after reading the problems
+    void XpB55_Click();   // the diary's introduction
+    void XpB56_Click();   // the diary in table form
+    void XpB57_Click();   // the diary in expanded form
+    void XpB58_Click();   // working off idealisations
+    void XpB68_Click();   // cleansing from emotional negativity
+    void XpB70_Click();   // "Теперь идем дальше": the first step
+
+    // The buttons of pages 10 and 11 by number.
+    std::array<platform::CaptionButton *, 78> XpB{};
+    // The start page's picture. It belongs to the reading order's array of
+    // "previous" arrows, whose handler answers its click.
+    platform::ClickableLabel *startPicture = nullptr;
+
+private:
+    void buildRegistrationPage();
+    void buildSelfAnalysisPage();
+    void buildStartPage();
+    platform::CaptionButton *makeButton(int number, const QString &caption, QWidget *page,
+                                        void (StartPages::*handler)());
+
+    frame::Program &program_;
+    F01 &f01_;
+};
+
+} // namespace selfcorrection

@@ -1,0 +1,158 @@
+// The self-analysis start page and the two button arrays of the self-analysis pages.
+#include "workspace_fixture.h"
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+constexpr int Stays = -1;
+
+// The page where each member sits.
+const std::vector<int> XpB74Sits = {
+    18, 24, 25, 23, 22, 21, 20, 19, 17, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,   // 0 to 19
+    37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 50, 50, 50, 50, 50, 50,   // 20 to 39
+    51, 53, 54, 55, 55, 56, 57, 58, 60, 61, 62, 63, 64, 5, 6, 70,                     // 40 to 55
+};
+const std::vector<int> XpB86Sits = {
+    23, 22, 21, 20, 19, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 37, 38, 39, 41,   // 0 to 19
+    42, 43, 44, 46, 46, 47, 47, 48, 49, 53, 54, 55, 55, 56, 57, 58, 60, 61, 62, 63,   // 20 to 39
+    64,                                                                               // 40
+};
+
+struct Effect {
+    int page;            // the page afterwards
+    QStringList calls;   // the other blocks' operations, each with the page it ran on
+};
+
+// The members with an effect of their own; every other member of XpB74 goes
+// back to page 11 and every other member of XpB86 on to page 45.
+Effect xpb74Effect(int member)
+{
+    switch (member) {
+    case 29: return {11, {"save1413@46"}};
+    case 30: return {11, {"save1414@47"}};
+    case 34: return {51, {"fill1416@50"}};
+    case 35: case 36: case 37: case 38: case 39:
+        return {Stays, {"play" + QString::number(member - 34) + "@50"}};
+    case 40: return {50, {"save1416@51"}};
+    case 53: return {65, {}};
+    case 54: return {5, {}};
+    case 55: return {7, {}};
+    default: return {11, {}};
+    }
+}
+
+Effect xpb86Effect(int member)
+{
+    switch (member) {
+    case 23: return {48, {"save1413@46"}};
+    case 24: return {Stays, {"row1413@46"}};
+    case 25: return {48, {"save1414@47"}};
+    case 26: return {Stays, {"row1414@47"}};
+    case 27: case 28: return {50, {}};
+    default: return {45, {}};
+    }
+}
+
+} // namespace
+
+TEST_F(Workspace, EveryMemberOfXpB74SitsOnItsPageAndActs)
+{
+    ASSERT_EQ(XpB74Sits.size(), size_t(selfcorrection::Dispatchers::XpB74Count));
+    for (int member = 0; member < selfcorrection::Dispatchers::XpB74Count; ++member) {
+        SCOPED_TRACE(member);
+        platform::CaptionButton *button = dispatchers().XpB74[member];
+        const int sits = XpB74Sits[member];
+        EXPECT_EQ(button->parentWidget(), f01().ATab->page(sits));
+        f01().ATab->setTab(sits);
+        calls.clear();
+
+        button->click();
+
+        const Effect effect = xpb74Effect(member);
+        EXPECT_EQ(page(), effect.page == Stays ? sits : effect.page);
+        EXPECT_EQ(calls, effect.calls);
+    }
+}
+
+TEST_F(Workspace, EveryMemberOfXpB86SitsOnItsPageAndActs)
+{
+    ASSERT_EQ(XpB86Sits.size(), size_t(selfcorrection::Dispatchers::XpB86Count));
+    for (int member = 0; member < selfcorrection::Dispatchers::XpB86Count; ++member) {
+        SCOPED_TRACE(member);
+        platform::CaptionButton *button = dispatchers().XpB86[member];
+        const int sits = XpB86Sits[member];
+        EXPECT_EQ(button->parentWidget(), f01().ATab->page(sits));
+        f01().ATab->setTab(sits);
+        calls.clear();
+
+        button->click();
+
+        const Effect effect = xpb86Effect(member);
+        EXPECT_EQ(page(), effect.page == Stays ? sits : effect.page);
+        EXPECT_EQ(calls, effect.calls);
+    }
+}
+
+TEST_F(Workspace, CaptionsOfTheArraysSayWhatTheMembersDo)
+{
+    auto words = [](const platform::CaptionButton *button) { return button->caption().trimmed(); };
+    for (int member : {0, 28, 29, 33, 52})
+        EXPECT_EQ(words(dispatchers().XpB74[member]), "Возврат к началу работы с переживаниями") << member;
+    EXPECT_EQ(words(dispatchers().XpB74[34]), "Показать таблицу");
+    EXPECT_EQ(words(dispatchers().XpB74[40]), "Вернуться");
+    for (int member : {53, 54, 55})
+        EXPECT_EQ(words(dispatchers().XpB74[member]), "Назад") << member;
+    for (int member = 35; member <= 39; ++member)
+        EXPECT_TRUE(dispatchers().XpB74[member]->caption().startsWith("Аудионастрой (медитация)  \"")) << member;
+    for (int member : {0, 22, 23, 25, 27, 28, 40})
+        EXPECT_EQ(words(dispatchers().XpB86[member]), "Далее") << member;
+    for (int member : {24, 26})
+        EXPECT_EQ(words(dispatchers().XpB86[member]), "Добавить строку для записи") << member;
+}
+
+TEST_F(Workspace, AFailingStepOfXpB74IsSkippedAndTheNextRuns)
+{
+    f01().actions.Save_Tab1413 = [] { throw std::runtime_error("disk full"); };
+    f01().ATab->setTab(46);
+    dispatchers().XpB74[29]->click();
+    EXPECT_EQ(page(), 11);
+
+    f01().actions.Play_Track = [](int) { throw std::runtime_error("no disc"); };
+    f01().ATab->setTab(50);
+    dispatchers().XpB74[37]->click();
+    EXPECT_EQ(page(), 50);
+}
+
+TEST_F(Workspace, SelfAnalysisStartPageLeadsToEachStep)
+{
+    struct Case {
+        int button;
+        int page;
+        QStringList calls;   // what is read before the page shows
+    };
+    const Case cases[] = {
+        {51, 12, {}},
+        {52, 13, {}},
+        {53, 15, {}},
+        {54, 16, {"problems16@11"}},
+        {55, 45, {}},
+        {56, 46, {"open1413@11"}},
+        {57, 47, {"open1414@11"}},
+        {58, 48, {}},
+        {68, 50, {}},
+        {70, 12, {}},   // "Теперь идем дальше": the first step
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        f01().ATab->setTab(11);
+        calls.clear();
+        platform::CaptionButton *button = startPages().XpB[c.button];
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->parentWidget(), f01().ATab->page(11));
+        button->click();
+        EXPECT_EQ(page(), c.page);
+        EXPECT_EQ(calls, c.calls);
+    }
+}
