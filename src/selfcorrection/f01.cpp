@@ -14,7 +14,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -63,10 +62,15 @@ F01::F01(frame::Program &program) : LargeWindow(program)
     auto *pane = new QVBoxLayout;
     body->addLayout(pane, 1);
 
-    Text44 = new QLineEdit(this);
+    // The reminder's list of goals, above the pages.
+    Text44 = new QLabel(this);
     Text44->setObjectName(QStringLiteral("Text44"));
-    Text44->setReadOnly(true);
-    Text44->setFocusPolicy(Qt::NoFocus);
+    Text44->setTextFormat(Qt::PlainText);
+    Text44->setWordWrap(true);
+    QFont reminderFont = Text44->font();
+    reminderFont.setBold(true);
+    reminderFont.setPointSize(reminderFont.pointSize() + 2);
+    Text44->setFont(reminderFont);
     Text44->hide();
     pane->addWidget(Text44);
     // The reminder's picture takes the page control's place while it is shown.

@@ -7,7 +7,6 @@
 #include <memory>
 
 class QLabel;
-class QLineEdit;
 class QListWidget;
 
 namespace platform {
@@ -117,7 +116,7 @@ public:
     // The encyclopedia's return button on page 65, shown while a return is pending.
     platform::CaptionButton *Command1 = nullptr;
     // The goal reminder: the text above the page control, the picture in its place.
-    QLineEdit *Text44 = nullptr;
+    QLabel *Text44 = nullptr;
     QLabel *Image13 = nullptr;
 
 protected:

@@ -77,7 +77,7 @@ TEST_F(Workspace, ReminderOverlaysWaitHidden)
 {
     openWorkspace();
     EXPECT_TRUE(f01().Text44->isHidden());
-    EXPECT_TRUE(f01().Text44->isReadOnly());
+    EXPECT_EQ(f01().Text44->textFormat(), Qt::PlainText);
     EXPECT_TRUE(f01().Image13->isHidden());
     EXPECT_TRUE(f01().ATab->isVisible());
 }
