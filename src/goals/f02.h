@@ -2,9 +2,15 @@
 
 #include "frame/large_window.h"
 
+#include <array>
+#include <memory>
+
 class QLabel;
+class QLineEdit;
+class QVBoxLayout;
 
 namespace platform {
+class CaptionButton;
 class ClickableLabel;
 class PageControl;
 class RichTextBox;
@@ -12,39 +18,120 @@ class RichTextBox;
 
 namespace goals {
 
+class GoalsMenu;
+class MainGoals;
+class Obstacles;
+class Wishes;
+
 // The goals workspace: the side menu beside a page control of 70 pages
-// (0 to 35 content, 69 the empty start page).
+// (0 to 35 content, 36 to 68 empty, 69 the start page holding a picture).
+// The pages are built by the rooms of their blocks; the form holds the side
+// menu, the page control, the reminder overlays and the handlers other
+// windows and pages call.
 class F02 final : public frame::LargeWindow {
     Q_OBJECT
 public:
     static constexpr int PageCount = 70;
     static constexpr int StartPage = 69;
     static constexpr int ResultsPage = 14;
+    static constexpr int ContentPages = 36;   // pages 0 to 35
+    // The header pictures Image1(0) to Image1(35) top the content pages;
+    // Image1(36) stands on the start page.
+    static constexpr int HeaderCount = ContentPages + 1;
 
     explicit F02(frame::Program &program);
     ~F02() override;
 
     // The load handler; the other windows run it again before showing this one.
     void Form_Load();
-    // Fills the week's results page from the current user's files, as its
-    // menu button does before showing it.
-    void Fill_Itogi_Page();
     void Picture19_Click();
 
-    // The goal work, the self-esteem tools and the abilities block; the
-    // self-correction workspace presses them too.
+    // The side menu. The goal work, the self-esteem tools and the abilities
+    // block are this workspace's own; the other blocks hand over to the
+    // self-correction workspace.
     void XpB15_Click();
     void XpB16_Click();
     void XpB78_Click();
+    void XpB1_Click();
+    void XpB12_Click();
+    void XpB13_Click();
+    void XpB14_Click();
+    void XpB17_Click();
+    void XpB18_Click();
+    void XpB19_Click();
+    void XpB2_Click();   // back to the start window
+    void XpB3_Click();   // ends the program at once
+
+    // Withdraws a pending return from the encyclopedia.
+    void Clear_All();
+    // The jump into the encyclopedia from the heading of page 8 (member 0) or
+    // the link of page 18 (member 15).
+    void Label30_Click(int index);
+
+    // The goals menu's steps, which the pages of the goal work press as well.
+    void XpB5_Click();    // wishes by life sphere, page 2
+    void XpB6_Click();    // main goals, page 5
+    void XpB7_Click();    // near and far goals, page 6
+    void XpB8_Click();    // declaring goals, first way, page 7
+    void XpB79_Click();   // checking the goals for inner blocks, page 16
+    void XpB80_Click();   // hidden benefits, page 18
+    void XpB31_Click();   // the week's plan, page 19
+    void XpB32_Click();   // the week's results, page 14
+    void XpB33_Click();   // obstacles, page 15
+    // The goal-edit page 8 with the page to return to (7, 8, 9 or 10).
+    void Udal_Izm(int returnCode);
+    void XpB85_Click();   // the goal-edit page from the hidden-benefits decision
+    void Tab_157();       // declaring goals, second way, page 10
+    void Tab_158();       // the picture of the walk's current goal, page 11 or 12
+    // Fills the week's results page from the current user's files, as its
+    // menu button does before showing it.
+    void Fill_Itogi_Page();
+
+    // The layout of a content page (0 to 35), under its header picture.
+    QVBoxLayout *pageLayout(int page) const;
+
+    GoalsMenu &menu() { return *menu_; }
+    Wishes &wishes() { return *wishes_; }
+    MainGoals &mainGoals() { return *mainGoals_; }
+    Obstacles &obstacles() { return *obstacles_; }
 
     platform::PageControl *ATab = nullptr;
+    std::array<QLabel *, HeaderCount> Image1{};   // page header pictures
     platform::RichTextBox *RTB1 = nullptr;   // speed listening
     platform::RichTextBox *RTB2 = nullptr;   // accelerated audiobooks
     platform::ClickableLabel *Picture19 = nullptr;   // minimise
-    QLabel *Image11 = nullptr;
+    QLabel *Image11 = nullptr;               // the picture beside the side menu
+    // The reminder overlays: the goals' text above the page control and a
+    // goal's picture in its place; both hidden until a reminder shows them.
+    QLineEdit *Text44 = nullptr;
+    QLabel *Image2 = nullptr;
+
+    platform::CaptionButton *XpB1 = nullptr;
+    platform::CaptionButton *XpB12 = nullptr;
+    platform::CaptionButton *XpB13 = nullptr;
+    platform::CaptionButton *XpB14 = nullptr;
+    platform::CaptionButton *XpB15 = nullptr;
+    platform::CaptionButton *XpB16 = nullptr;
+    platform::CaptionButton *XpB17 = nullptr;
+    platform::CaptionButton *XpB18 = nullptr;
+    platform::CaptionButton *XpB19 = nullptr;
+    platform::CaptionButton *XpB78 = nullptr;
+    platform::CaptionButton *XpB2 = nullptr;
+    platform::CaptionButton *XpB3 = nullptr;
 
 protected:
     void Form_Resize() override;
+
+private:
+    QVBoxLayout *buildSideMenu();
+    // Empties every page and state that shows the current user's entries.
+    void currentUserChanged();
+
+    std::array<QVBoxLayout *, ContentPages> pageLayouts_{};
+    std::unique_ptr<GoalsMenu> menu_;
+    std::unique_ptr<Wishes> wishes_;
+    std::unique_ptr<MainGoals> mainGoals_;
+    std::unique_ptr<Obstacles> obstacles_;
 };
 
 } // namespace goals

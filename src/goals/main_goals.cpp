@@ -1,0 +1,273 @@
+#include "goals/main_goals.h"
+
+#include "frame/program.h"
+#include "goals/f02.h"
+#include "goals/goals_menu.h"
+#include "goals/main_goals_file.h"
+#include "goals/numbered_list.h"
+#include "goals/page_parts.h"
+#include "goals/reading_links.h"
+#include "platform/caption_button.h"
+#include "platform/clickable_label.h"
+#include "platform/page_control.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace goals {
+
+using platform::MessageAnswer;
+using platform::MessageButtons;
+
+const QString MainGoals::NoMainGoalsMessage =
+    QStringLiteral("Чтобы работать с целями необходимо сначала их обозначить в разделе 'Выбираем ту цель, "
+                   "реализацией которой мы будем заниматься'");
+
+namespace {
+
+const QString PageSaveQuestion = QStringLiteral("Сохранить изменения на данной странице?");
+const QString EditSaveQuestion = QStringLiteral("Сохранить изменения?");
+const QString LeaveWishListQuestion =
+    QStringLiteral("Если Вы вернетесь в предыдущий раздел, то все изменения на текущей странице будут утеряны.\r\n"
+                   "Вы действительно хотите вернуться?");
+
+constexpr int SideButtonWidth = 230;
+
+QListWidget *makeList(QWidget *parent, const QString &name)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setWordWrap(true);
+    return list;
+}
+
+QLabel *listCaption(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(QStringLiteral("Мои главные цели:"), parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+MainGoals::MainGoals(frame::Program &program, F02 &f02) : QObject(&f02), program_(program), f02_(f02)
+{
+    buildWishListPage();
+    buildMainGoalsPage();
+    buildEditPage();
+}
+
+void MainGoals::buildWishListPage()
+{
+    QWidget *page = f02_.ATab->page(WishListPage);
+    QVBoxLayout *layout = f02_.pageLayout(WishListPage);
+    Label334 = addHeading(layout, QStringLiteral("Label334"), QStringLiteral("Выбираем цели"));
+    addText(layout, QStringLiteral(
+        "Здесь мы предлагаем вам выбрать из ваших желаний  самые важные. Их количество должно быть не более пяти, "
+        "иначе скорость достижения ваших целей будет минимальной. Расставьте  ваши желания  по степени важности. "
+        "(Если в  приведенные ниже пункты не попали очень важные для вас цели, то вернитесь в предыдущий раздел и "
+        "добавьте цели в необходимые разделы)."));
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(listCaption(page, QStringLiteral("Label100")), 0, 0);
+    QListWidget *list = makeList(page, QStringLiteral("List1"));
+    grid->addWidget(list, 1, 0);
+    auto *side = new QVBoxLayout;
+    auto *aside = new QLabel(QStringLiteral(
+        "В дальнейшем мы будем работать только с теми желаниями, которые попали в пункты 1-5. Остальные ваши желания "
+        "мы пока оставляем на будущее. Не исключено, что они реализуются сами  собой, так что не тревожьтесь о них."),
+        page);
+    aside->setTextFormat(Qt::PlainText);
+    aside->setWordWrap(true);
+    side->addWidget(aside);
+    side->addStretch();
+    XpB35 = makeButton(page, QStringLiteral("XpB35"), QStringLiteral("      Поднять цель на уровень вверх"));
+    XpB36 = makeButton(page, QStringLiteral("XpB36"), QStringLiteral("     Опустить цель на уровень вниз"));
+    XpB38 = makeButton(page, QStringLiteral("XpB38"), QStringLiteral("Редактировать запись"));
+    XpB37 = makeButton(page, QStringLiteral("XpB37"), QStringLiteral("Удалить запись"));
+    XpB41 = makeButton(page, QStringLiteral("XpB41"), QStringLiteral("Добавить новую цель"));
+    for (platform::CaptionButton *button : {XpB35, XpB36, XpB38, XpB37, XpB41}) {
+        fitButton(button, SideButtonWidth);
+        side->addWidget(button);
+    }
+    grid->addLayout(side, 1, 1);
+    grid->setColumnStretch(0, 1);
+    layout->addLayout(grid, 1);
+
+    XpB39 = makeButton(page, QStringLiteral("XpB39"), QStringLiteral("Вернуться"));
+    XpB40 = makeButton(page, QStringLiteral("XpB40"), QStringLiteral("Идем дальше    "));
+    addButtonRow(layout, XpB39, XpB40);
+
+    List1 = new NumberedList(program_, list, {{XpB35, XpB36, XpB37, XpB38}, XpB35, XpB36});
+    connect(XpB35, &platform::CaptionButton::clicked, List1, &NumberedList::moveUp);
+    connect(XpB36, &platform::CaptionButton::clicked, List1, &NumberedList::moveDown);
+    connect(XpB37, &platform::CaptionButton::clicked, List1, &NumberedList::deleteSelected);
+    connect(XpB38, &platform::CaptionButton::clicked, List1, &NumberedList::edit);
+    connect(XpB41, &platform::CaptionButton::clicked, List1, &NumberedList::add);
+    connect(XpB39, &platform::CaptionButton::clicked, this, &MainGoals::XpB39_Click);
+    connect(XpB40, &platform::CaptionButton::clicked, this, &MainGoals::XpB40_Click);
+}
+
+void MainGoals::buildMainGoalsPage()
+{
+    QWidget *page = f02_.ATab->page(MainGoalsPage);
+    QVBoxLayout *layout = f02_.pageLayout(MainGoalsPage);
+    Label335 = addHeading(layout, QStringLiteral("Label335"), QString());
+    layout->addWidget(listCaption(page, QStringLiteral("Label101")));
+    QListWidget *list = makeList(page, QStringLiteral("List101"));
+    layout->addWidget(list, 1);
+    addText(layout, QStringLiteral("Запомните их. Это те цели, к которым мы будем идти вместе ближайшее время."));
+    addText(layout, QStringLiteral("Теперь сформулируйте каждую цель как можно точнее: коротко, в настоящем времени и "
+                                   "так, чтобы было ясно, когда она достигнута. Как это сделать, рассказано в главе "
+                                   "книги «Ловушки завышенных ожиданий»"));
+    layout->addWidget(makeReadingLink(program_, f02_, page, QStringLiteral("Label7"), 2,
+                                      QStringLiteral("«Как точно сформулировать")));
+    layout->addWidget(makeReadingLink(program_, f02_, page, QStringLiteral("Label7"), 6,
+                                      QStringLiteral("свои главные цели»")));
+    addText(layout, QStringLiteral("Другие материалы о работе с целями есть на сайте программы:"));
+    layout->addWidget(makeReadingLink(program_, f02_, page, QStringLiteral("Label7"), 0,
+                                      program_.endpoints().updateServer));
+
+    XpB42 = makeButton(page, QStringLiteral("XpB42"), QStringLiteral("Редактировать запись"));
+    XpB43 = makeButton(page, QStringLiteral("XpB43"), QStringLiteral("Удалить запись"));
+    XpB44 = makeButton(page, QStringLiteral("XpB44"), QStringLiteral("     Вернуться     "));
+    XpB45 = makeButton(page, QStringLiteral("XpB45"), QStringLiteral("Идем дальше     "));
+    addButtonRow(layout, XpB42, XpB43);
+    addButtonRow(layout, XpB44, XpB45);
+
+    List101 = new NumberedList(program_, list, {{XpB42, XpB43}});
+    connect(XpB42, &platform::CaptionButton::clicked, List101, &NumberedList::edit);
+    connect(XpB43, &platform::CaptionButton::clicked, List101, &NumberedList::deleteSelected);
+    connect(XpB44, &platform::CaptionButton::clicked, this, &MainGoals::XpB44_Click);
+    connect(XpB45, &platform::CaptionButton::clicked, this, &MainGoals::XpB45_Click);
+}
+
+void MainGoals::buildEditPage()
+{
+    QWidget *page = f02_.ATab->page(EditPage);
+    QVBoxLayout *layout = f02_.pageLayout(EditPage);
+    Label30 = makeReadingLink(program_, f02_, page, QStringLiteral("Label30"), 0,
+                              QStringLiteral("Убираем или изменяем цель"));
+    QFont font = Label30->font();
+    font.setPointSize(font.pointSize() + 4);
+    font.setBold(true);
+    font.setUnderline(false);
+    Label30->setFont(font);
+    Label30->setStyleSheet(QStringLiteral("color: #1f3f7a;"));
+    Label30->setToolTip(QStringLiteral("Энциклопедия идеализаций"));
+    layout->addWidget(Label30);
+    addText(layout, QStringLiteral("Цели меняются вместе с нами. Если какая-то цель вам больше не нужна, изменилась "
+                                   "или уже исполнилась, смело сотрите её или запишите по-новому. Освободившееся "
+                                   "место займёт то, что для вас важно сейчас."));
+    layout->addWidget(listCaption(page, QStringLiteral("Label32")));
+    QListWidget *list = makeList(page, QStringLiteral("List7"));
+    layout->addWidget(list, 1);
+
+    XpB51 = makeButton(page, QStringLiteral("XpB51"), QStringLiteral("Редактировать запись"));
+    XpB52 = makeButton(page, QStringLiteral("XpB52"), QStringLiteral("Удалить запись"));
+    XpB53 = makeButton(page, QStringLiteral("XpB53"), QStringLiteral("      Вернуться     "));
+    addButtonRow(layout, XpB51, XpB52);
+    fitButton(XpB53, SideButtonWidth);
+    layout->addWidget(XpB53, 0, Qt::AlignLeft);
+
+    List7 = new NumberedList(program_, list, {{XpB51, XpB52}});
+    connect(XpB51, &platform::CaptionButton::clicked, List7, &NumberedList::edit);
+    connect(XpB52, &platform::CaptionButton::clicked, List7, &NumberedList::deleteSelected);
+    connect(XpB53, &platform::CaptionButton::clicked, this, &MainGoals::XpB53_Click);
+}
+
+bool MainGoals::checkMainGoals()
+{
+    if (mainGoalsStored(program_.state().User_Dir))
+        return true;
+    program_.dialogs().message(NoMainGoalsMessage);
+    return false;
+}
+
+void MainGoals::store(const NumberedList &list)
+{
+    Save_MainCeli(program_.state().User_Dir, list.items());
+}
+
+void MainGoals::showWishList(const QStringList &items)
+{
+    List1->fill(items);
+    Label334->setText(QStringLiteral("Выбираем цели"));
+    f02_.ATab->setTab(WishListPage);
+}
+
+void MainGoals::XpB6_Click()
+{
+    if (!checkMainGoals())
+        return;
+    Label335->setText(f02_.menu().XpB6->caption());
+    List101->fill(Read_MainCeli(program_.state().User_Dir));
+    f02_.ATab->setTab(MainGoalsPage);
+}
+
+void MainGoals::Udal_Izm(int returnCode)
+{
+    List7->fill({});
+    Izm_Return = returnCode;
+    List7->fill(Read_MainCeli(program_.state().User_Dir));
+    f02_.ATab->setTab(EditPage);
+}
+
+void MainGoals::XpB85_Click()
+{
+    Udal_Izm(10);   // a missing file reads as an empty list
+}
+
+void MainGoals::XpB39_Click()
+{
+    if (program_.dialogs().message(LeaveWishListQuestion, MessageButtons::YesNo) == MessageAnswer::Yes)
+        f02_.XpB5_Click();
+}
+
+void MainGoals::XpB40_Click()
+{
+    store(*List1);
+    f02_.XpB6_Click();
+}
+
+void MainGoals::XpB44_Click()
+{
+    if (program_.dialogs().message(PageSaveQuestion, MessageButtons::YesNo) == MessageAnswer::Yes)
+        store(*List101);
+    f02_.XpB15_Click();
+}
+
+void MainGoals::XpB45_Click()
+{
+    store(*List101);
+    f02_.XpB7_Click();
+}
+
+void MainGoals::XpB53_Click()
+{
+    if (program_.dialogs().message(EditSaveQuestion, MessageButtons::YesNo) == MessageAnswer::Yes)
+        store(*List7);
+    switch (Izm_Return) {
+    case 7: f02_.XpB8_Click(); break;
+    case 8: f02_.Tab_157(); break;
+    case 9: f02_.Tab_158(); break;
+    case 10: f02_.XpB15_Click(); break;
+    default: break;   // stays on page 8
+    }
+}
+
+void MainGoals::clearUserData()
+{
+    List1->fill({});
+    List101->fill({});
+    List7->fill({});
+    Izm_Return = 0;
+}
+
+} // namespace goals

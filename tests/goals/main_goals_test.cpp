@@ -1,0 +1,241 @@
+#include "frame/text_coder.h"
+#include "goals/goals_fixture.h"
+#include "goals/goals_menu.h"
+#include "goals/main_goals.h"
+#include "goals/main_goals_file.h"
+#include "goals/numbered_list.h"
+#include "platform/caption_button.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+using goals::Read_MainCeli;
+using goals::Save_MainCeli;
+
+const QString NoGoals = QStringLiteral("Чтобы работать с целями необходимо сначала их обозначить в разделе "
+                                       "'Выбираем ту цель, реализацией которой мы будем заниматься'");
+
+QStringList numbered(std::initializer_list<const char *> texts)
+{
+    QStringList items;
+    for (const char *text : texts)
+        items << goals::numberedItem(int(items.size()) + 1, QString::fromUtf8(text));
+    return items;
+}
+
+TEST(MainGoalsFile, TheWriterKeepsTheFirstFiveCodedItems)
+{
+    QTemporaryDir folder;
+    const QStringList seven = numbered({"Дом, у моря", "Работа", "\"Семья\"", "Здоровье", "Книга", "Шестая", "Седьмая"});
+    ASSERT_TRUE(Save_MainCeli(folder.path(), seven));
+    EXPECT_EQ(Read_MainCeli(folder.path()), seven.mid(0, 5));
+    const QByteArray bytes = fileBytes(folder.path() + "/mainceli.ini");
+    EXPECT_EQ(bytes.count("\r\n"), 5);
+    EXPECT_EQ(bytes.split('\n').first(), frame::Encode_Text(seven.first()).toLatin1() + '\r');
+
+    // An empty item is no line; an empty list is an empty file, which counts as no goals.
+    ASSERT_TRUE(Save_MainCeli(folder.path(), {"1. Первая", "", "3. Третья"}));
+    EXPECT_EQ(Read_MainCeli(folder.path()), (QStringList{"1. Первая", "3. Третья"}));
+    EXPECT_TRUE(goals::mainGoalsStored(folder.path()));
+    ASSERT_TRUE(Save_MainCeli(folder.path(), {}));
+    EXPECT_EQ(QFileInfo(folder.path() + "/mainceli.ini").size(), 0);
+    EXPECT_FALSE(goals::mainGoalsStored(folder.path()));
+
+    // No folder current: nothing is read or written.
+    EXPECT_FALSE(Save_MainCeli(QString(), seven));
+    EXPECT_FALSE(goals::mainGoalsStored(QString()));
+    EXPECT_TRUE(Read_MainCeli(QString()).isEmpty());
+}
+
+TEST(MainGoalsFile, TheReaderSurvivesDamagedAndOversizedFiles)
+{
+    QTemporaryDir folder;
+    const QString path = folder.path() + "/mainceli.ini";
+    const std::pair<QByteArray, QStringList> cases[] = {
+        {frame::Encode_Text("1. Цель").toLatin1() + "\r\n@@@@\r\n" + frame::Encode_Text("3. Ещё").toLatin1(),
+         {"1. Цель", "", "3. Ещё"}},
+        {frame::Encode_Text("1. Оборванная цель").toLatin1().left(9), {""}},
+        {QByteArray("\x00\xff\r\n", 4), {""}},
+    };
+    for (const auto &[bytes, goals] : cases) {
+        writeFile(path, bytes);
+        EXPECT_EQ(Read_MainCeli(folder.path()), goals);
+    }
+    writeFile(path, QByteArray(2 * 1024 * 1024, 'A').replace(0, 1, "\r\n").append("\r\n"));
+    EXPECT_LE(Read_MainCeli(folder.path()).size(), goals::MaxMainGoalLines);
+    QByteArray manyLines;
+    for (int i = 0; i < 500; ++i)
+        manyLines += frame::Encode_Text("цель").toLatin1() + "\r\n";
+    writeFile(path, manyLines);
+    EXPECT_EQ(Read_MainCeli(folder.path()).size(), goals::MaxMainGoalLines);
+}
+
+class MainGoals : public GoalsTest {
+protected:
+    void SetUp() override
+    {
+        GoalsTest::SetUp();
+        becomeUser("Мария");
+        f02().XpB15_Click();
+    }
+
+    goals::MainGoals &room() { return f02().mainGoals(); }
+    QString goalsFile() { return userDir("Мария") + "/mainceli.ini"; }
+    void storeGoals(const QStringList &items) { ASSERT_TRUE(Save_MainCeli(userDir("Мария"), items)); }
+    void selectAll(goals::NumberedList &list)
+    {
+        list.list()->setCurrentRow(0);
+        list.list()->selectAll();
+    }
+};
+
+TEST_F(MainGoals, TheFirstFiveWishesBecomeTheMainGoals)
+{
+    room().showWishList(numbered({"Один", "Два", "Три", "Четыре", "Пять", "Шесть", "Семь"}));
+    ASSERT_EQ(page(), 4);
+    room().XpB40->click();
+    EXPECT_EQ(page(), 5);
+    EXPECT_EQ(room().Label335->text(), f02().menu().XpB6->caption());
+    EXPECT_EQ(room().List101->items(), numbered({"Один", "Два", "Три", "Четыре", "Пять"}));
+    EXPECT_FALSE(room().XpB42->isEnabled());
+    EXPECT_FALSE(room().XpB43->isEnabled());
+}
+
+TEST_F(MainGoals, NoGoalsLeftOnTheWishListGivesTheMessageAndStays)
+{
+    room().showWishList(numbered({"Один", "Два"}));
+    selectAll(*room().List1);
+    room().XpB37->click();
+    test().dialogs().answerOk();
+    room().XpB40->click();
+    EXPECT_EQ(test().dialogs().texts(), QStringList{NoGoals});
+    EXPECT_EQ(page(), 4);
+    EXPECT_EQ(fileBytes(goalsFile()), QByteArray());
+}
+
+TEST_F(MainGoals, TheStepsAfterTheWishesNeedStoredGoals)
+{
+    struct Case {
+        void (goals::F02::*press)();
+        int page;
+    };
+    const Case cases[] = {
+        {&goals::F02::XpB6_Click, 5}, {&goals::F02::XpB7_Click, 6}, {&goals::F02::XpB8_Click, 7},
+        {&goals::F02::XpB79_Click, 16},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(goalsFile());
+        f02().ATab->setTab(0);
+        test().dialogs().answerOk();
+        (f02().*c.press)();
+        EXPECT_EQ(page(), 0);
+        writeFile(goalsFile(), QByteArray());   // empty counts as none
+        test().dialogs().answerOk();
+        (f02().*c.press)();
+        EXPECT_EQ(page(), 0);
+        storeGoals({"1. Цель"});
+        (f02().*c.press)();
+        EXPECT_EQ(page(), c.page);
+    }
+    EXPECT_EQ(test().dialogs().texts(), QStringList(8, NoGoals));
+}
+
+TEST_F(MainGoals, LeavingPage5WithNoKeepsTheFileButTheListShowsTheChanges)
+{
+    storeGoals(numbered({"Первая", "Вторая"}));
+    f02().XpB6_Click();
+    room().List101->list()->setCurrentRow(0);
+    room().XpB43->click();
+    test().dialogs().answerNo();
+    room().XpB44->click();
+    EXPECT_EQ(page(), 0);
+    EXPECT_EQ(Read_MainCeli(userDir("Мария")), numbered({"Первая", "Вторая"}));
+    EXPECT_EQ(room().List101->items(), numbered({"Вторая"}));
+
+    test().dialogs().answerYes();
+    room().XpB44->click();
+    EXPECT_EQ(Read_MainCeli(userDir("Мария")), numbered({"Вторая"}));
+    EXPECT_EQ(test().dialogs().texts(), QStringList(2, "Сохранить изменения на данной странице?"));
+}
+
+TEST_F(MainGoals, GoingOnFromPage5WithNoGoalsStaysThere)
+{
+    storeGoals(numbered({"Первая"}));
+    f02().XpB6_Click();
+    selectAll(*room().List101);
+    room().XpB43->click();
+    test().dialogs().answerOk();
+    room().XpB45->click();
+    EXPECT_EQ(page(), 5);
+    EXPECT_EQ(fileBytes(goalsFile()), QByteArray());
+}
+
+TEST_F(MainGoals, TheEditPageReturnsWhereItWasOpenedFrom)
+{
+    struct Case {
+        int returnCode;
+        int page;
+    };
+    const Case cases[] = {{7, 7}, {8, 10}, {9, 11}, {10, 0}, {0, 8}, {3, 8}};
+    for (const bool save : {true, false}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << "code " << c.returnCode << (save ? ", saved" : ""));
+            storeGoals(numbered({"Первая", "Вторая", "Третья"}));
+            f02().Udal_Izm(c.returnCode);
+            ASSERT_EQ(page(), 8);
+            EXPECT_EQ(room().Izm_Return, c.returnCode);
+            room().List7->list()->setCurrentRow(1);
+            test().dialogs().answerText(QStringLiteral("Иная"));
+            room().XpB51->click();
+            test().dialogs().answerMessage(save ? platform::MessageAnswer::Yes : platform::MessageAnswer::No);
+            room().XpB53->click();
+            EXPECT_EQ(test().dialogs().boxes().back().text, QStringLiteral("Сохранить изменения?"));
+            EXPECT_EQ(page(), c.page);
+            EXPECT_EQ(Read_MainCeli(userDir("Мария"))[1], save ? QStringLiteral("2. Иная") : QStringLiteral("2. Вторая"));
+        }
+    }
+}
+
+TEST_F(MainGoals, SavingAnEmptyEditListBeforeTheFirstWayStaysOnTheEditPage)
+{
+    storeGoals(numbered({"Первая"}));
+    f02().Udal_Izm(7);
+    selectAll(*room().List7);
+    room().XpB52->click();
+    EXPECT_FALSE(room().XpB51->isEnabled());
+    test().dialogs().answerYes();
+    test().dialogs().answerOk();
+    room().XpB53->click();
+    EXPECT_EQ(test().dialogs().texts().last(), NoGoals);
+    EXPECT_EQ(page(), 8);
+}
+
+TEST_F(MainGoals, TheEditPageFromTheHiddenBenefitsReadsWhatThereIs)
+{
+    f02().XpB85_Click();
+    EXPECT_EQ(page(), 8);
+    EXPECT_EQ(room().Izm_Return, 10);
+    EXPECT_TRUE(room().List7->items().isEmpty());
+    storeGoals(numbered({"Первая"}));
+    f02().XpB85_Click();
+    EXPECT_EQ(room().List7->items(), numbered({"Первая"}));
+}
+
+TEST_F(MainGoals, AChangeOfUserEmptiesTheListsAndTheReturn)
+{
+    storeGoals(numbered({"Личная цель"}));
+    room().showWishList(numbered({"Желание"}));
+    f02().XpB6_Click();
+    f02().Udal_Izm(9);
+    becomeUser("Борис");
+    EXPECT_TRUE(room().List1->items().isEmpty());
+    EXPECT_TRUE(room().List101->items().isEmpty());
+    EXPECT_TRUE(room().List7->items().isEmpty());
+    EXPECT_EQ(room().Izm_Return, 0);
+}
+
+} // namespace
