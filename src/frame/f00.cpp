@@ -1,6 +1,7 @@
 #include "frame/f00.h"
 
 #include "frame/program.h"
+#include "frame/reminders.h"
 #include "frame/settings_page.h"
 #include "frame/users_page.h"
 #include "frame/window_helpers.h"
@@ -103,6 +104,10 @@ F00::F00(Program &program) : LargeWindow(program)
     Timer2 = new QTimer(this);
     Timer2->setInterval(1000);
     connect(Timer2, &QTimer::timeout, this, &F00::Timer2_Timer);
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(500);
+    connect(Timer3, &QTimer::timeout, this, &F00::Timer3_Timer);
+    reminders_ = std::make_unique<Reminders>(program_, *Timer2, *Timer3);
 
     users_ = std::make_unique<UsersPage>(program_, *this);
     settings_ = std::make_unique<SettingsPage>(program_, *this);
@@ -239,7 +244,12 @@ void F00::Command1_Click()
 
 void F00::Timer2_Timer()
 {
-    // The reminders count the seconds here.
+    reminders_->Timer2_Timer();
+}
+
+void F00::Timer3_Timer()
+{
+    reminders_->Timer3_Timer();
 }
 
 } // namespace frame

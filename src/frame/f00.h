@@ -19,6 +19,7 @@ class RichTextBox;
 
 namespace frame {
 
+class Reminders;
 class SettingsPage;
 class UsersPage;
 
@@ -66,11 +67,13 @@ public:
     void Get_Mes(bool automatic);
     // The check for a new version of the program.
     void Command1_Click();
-    // One second of the reminder timer.
+    // One second of the wait between reminders, and half a second of a reminder shown.
     void Timer2_Timer();
+    void Timer3_Timer();
 
     UsersPage &users() { return *users_; }
     SettingsPage &settings() { return *settings_; }
+    Reminders &reminders() { return *reminders_; }
 
     platform::PageControl *ATab = nullptr;
     std::array<platform::CaptionButton *, 8> XpB{};   // menu buttons 1 to 7
@@ -78,7 +81,8 @@ public:
     platform::ClickableLabel *Picture2 = nullptr;   // minimise, top right
     platform::RichTextBox *RTB1 = nullptr;           // recommendations, page 2
     platform::RichTextBox *RTB2 = nullptr;           // help, page 4
-    QTimer *Timer2 = nullptr;                        // the reminders, 1000 ms
+    QTimer *Timer2 = nullptr;                        // the wait between reminders, 1000 ms
+    QTimer *Timer3 = nullptr;                        // a reminder on display, 500 ms
 
 protected:
     void Form_Resize() override;
@@ -88,6 +92,7 @@ private:
 
     std::unique_ptr<UsersPage> users_;
     std::unique_ptr<SettingsPage> settings_;
+    std::unique_ptr<Reminders> reminders_;
 };
 
 // One line of the start-up trace.

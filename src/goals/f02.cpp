@@ -13,7 +13,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace goals {
@@ -74,9 +73,15 @@ F02::F02(frame::Program &program) : LargeWindow(program)
 
     auto *pane = new QVBoxLayout;
     body->addLayout(pane, 1);
-    Text44 = new QLineEdit(this);
+    // The reminder's list of goals, above the pages.
+    Text44 = new QLabel(this);
     Text44->setObjectName(QStringLiteral("Text44"));
-    Text44->setReadOnly(true);
+    Text44->setTextFormat(Qt::PlainText);
+    Text44->setWordWrap(true);
+    QFont reminderFont = Text44->font();
+    reminderFont.setBold(true);
+    reminderFont.setPointSize(reminderFont.pointSize() + 2);
+    Text44->setFont(reminderFont);
     Text44->hide();
     pane->addWidget(Text44);
     ATab = new platform::PageControl(PageCount, this);

@@ -6,7 +6,6 @@
 #include <memory>
 
 class QLabel;
-class QLineEdit;
 class QVBoxLayout;
 
 namespace platform {
@@ -103,7 +102,7 @@ public:
     QLabel *Image11 = nullptr;               // the picture beside the side menu
     // The reminder overlays: the goals' text above the page control and a
     // goal's picture in its place; both hidden until a reminder shows them.
-    QLineEdit *Text44 = nullptr;
+    QLabel *Text44 = nullptr;
     QLabel *Image2 = nullptr;
 
     platform::CaptionButton *XpB1 = nullptr;
