@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QTreeView>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -185,7 +186,16 @@ SettingsPage::SettingsPage(Program &program, F00 &f00) : program_(program), f00_
 
 void SettingsPage::build()
 {
-    QWidget *page = f00_.ATab->page(3);
+    // One column that scrolls when the window is too small for it.
+    auto *pageLayout = new QVBoxLayout(f00_.ATab->page(3));
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(f00_.ATab->page(3));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageLayout->addWidget(scroll);
+    QWidget *page = new QWidget(scroll);
+    scroll->setWidget(page);
     auto *layout = new QVBoxLayout(page);
 
     Label9 = new QLabel(QStringLiteral("Настройки программы "), page);
@@ -197,10 +207,7 @@ void SettingsPage::build()
     Label9->setFont(headingFont);
     layout->addWidget(Label9);
 
-    auto *columns = new QHBoxLayout;
-    layout->addLayout(columns, 1);
-    auto *left = new QVBoxLayout;
-    columns->addLayout(left, 1);
+    QVBoxLayout *left = layout;
 
     Frame1 = new QGroupBox(QStringLiteral("Настройки напоминаний"), page);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -221,6 +228,18 @@ void SettingsPage::build()
     reminders->addWidget(Check3);
     reminders->addWidget(Label11[4]);
     left->addWidget(Frame1);
+
+    Frame2 = new QGroupBox(QStringLiteral("Выбор директории для сохранения данных"), page);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto *folders = new QVBoxLayout(Frame2);
+    chooser_ = new FolderChooser(Frame2);
+    chooser_->setHomeFolder(program_.programDir());
+    chooser_->setFixedHeight(150);
+    Label11[1] = hint(QStringLiteral("В эту директорию сохраняются данные при нажатии кнопок \"Сохранить данные\". "
+                                     "Подробнее об этом рассказано в разделе \"Помощь\"."), Frame2);
+    folders->addWidget(chooser_, 1);
+    folders->addWidget(Label11[1]);
+    left->addWidget(Frame2);
 
     Label11[0] = new QLabel(QStringLiteral("Обратите внимание: у каждого пользователя программы свои настройки. "
                                            "Здесь они меняются только для текущего пользователя."), page);
@@ -250,17 +269,6 @@ void SettingsPage::build()
         left->addLayout(row);
     }
     left->addStretch();
-
-    Frame2 = new QGroupBox(QStringLiteral("Выбор директории для сохранения данных"), page);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    auto *folders = new QVBoxLayout(Frame2);
-    chooser_ = new FolderChooser(Frame2);
-    chooser_->setHomeFolder(program_.programDir());
-    Label11[1] = hint(QStringLiteral("В эту директорию сохраняются данные при нажатии кнопок \"Сохранить данные\". "
-                                     "Подробнее об этом рассказано в разделе \"Помощь\"."), Frame2);
-    folders->addWidget(chooser_, 1);
-    folders->addWidget(Label11[1]);
-    columns->addWidget(Frame2, 1);
 
     for (std::size_t i = 0; i < Label11.size(); ++i)
         Label11[i]->setObjectName(QStringLiteral("Label11_%1").arg(i));
