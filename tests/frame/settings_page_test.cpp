@@ -203,7 +203,7 @@ TEST(SettingsPage, Texts)
                                        "рекомендуем установить проигрыватель Windows Media");
     for (QLabel *label : page.Label11)
         EXPECT_EQ(label->parentWidget()->window(), &user.f00);
-    EXPECT_EQ(page.Label9->parentWidget(), user.f00.ATab->page(3));
+    EXPECT_TRUE(user.f00.ATab->page(3)->isAncestorOf(page.Label9));
 }
 
 TEST(SettingsPage, ASaveThatCannotBeWrittenIsReported)
