@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/dialogs.h"
+
 namespace frame {
 
 const QString F00::Caption = QStringLiteral("Практическая психология: самокоррекция и работа с целями v1.43");
@@ -49,21 +51,7 @@ F00::F00(Program &program) : LargeWindow(program)
 {
     setObjectName(QStringLiteral("F00"));
     setWindowTitle(Caption);
-    setStyleSheet(QStringLiteral("frame--F00 { background: #e8eef6; }"));
-
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(8, 4, 8, 4);
-
-    auto *top = new QHBoxLayout;
-    top->addStretch();
-    Picture2 = new platform::ClickableLabel(this);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setPixmap(QPixmap(QStringLiteral(":/images/minimise.png")));
-    Picture2->setToolTip(QStringLiteral("Свернуть"));
-    Picture2->setCursor(Qt::PointingHandCursor);
-    connect(Picture2, &platform::ClickableLabel::clicked, this, &F00::Picture2_Click);
-    top->addWidget(Picture2);
-    outer->addLayout(top);
+    QVBoxLayout *outer = buildFrame(QStringLiteral("frame--F00"), QStringLiteral("Picture2"), Picture2);
 
     auto *body = new QHBoxLayout;
     outer->addLayout(body, 1);
@@ -140,7 +128,7 @@ void F00::buildTextPage(int page, const QString &title, platform::RichTextBox *b
 
 void F00::Picture2_Click()
 {
-    setWindowState(windowState() | Qt::WindowMinimized);
+    minimise();
 }
 
 void F00::dbg()
@@ -209,6 +197,33 @@ void F00::Form_Resize()
 void F00::UsersList()
 {
     users_->UsersList();
+}
+
+void F00::showLogInOrRegistration()
+{
+    show();
+    const int button = program_.state().Users_Exist ? 3 : 4;
+    if (button == 3)
+        XpB3_Click();
+    else
+        XpB4_Click();
+    XpB[button]->setFocus();
+}
+
+void F00::offerWeeklyResults(const QString &question)
+{
+    if (program_.dialogs().message(question, platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
+        return;
+    goals::F02 &f02 = program_.f02();
+    f02.Image11->show();
+    f02.Form_Load();
+    program_.state().Itogi_Due = false;
+    // The page shows the current user's week, never what another user left in its cells.
+    f02.Fill_Itogi_Page();
+    f02.ATab->setTab(goals::F02::ResultsPage);
+    f02.ATab->show();
+    f02.show();
+    hide();
 }
 
 void F00::XpB3_Click()

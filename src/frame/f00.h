@@ -63,6 +63,11 @@ public:
     void RTB2_Click();
 
     void UsersList();
+    // Shown by the workspaces' "Зарегистрироваться?": the users page to choose a
+    // user when there are users, else a registration.
+    void showLogInOrRegistration();
+    // Asks the question; on Yes opens the goals workspace at the week's results.
+    void offerWeeklyResults(const QString &question);
     // The news check; automatic is true at start-up.
     void Get_Mes(bool automatic);
     // The check for a new version of the program.

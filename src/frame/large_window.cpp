@@ -3,7 +3,10 @@
 #include "frame/program.h"
 #include "frame/window_helpers.h"
 
+#include "platform/clickable_label.h"
+
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QResizeEvent>
 
 namespace frame {
@@ -49,6 +52,30 @@ void LargeWindow::workspaceResize()
     Display_Switch(program_);
     if (width() > twipsToPixels(12000))
         placeAt((width() - twipsToPixels(12000)) / 2, (height() - twipsToPixels(9000)) / 2);
+}
+
+void LargeWindow::minimise()
+{
+    setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+QVBoxLayout *LargeWindow::buildFrame(const QString &backgroundSelector, const QString &pictureName,
+                                     platform::ClickableLabel *&minimisePicture)
+{
+    setStyleSheet(backgroundSelector + QStringLiteral(" { background: #e8eef6; }"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(8, 4, 8, 4);
+    auto *top = new QHBoxLayout;
+    top->addStretch();
+    minimisePicture = new platform::ClickableLabel(this);
+    minimisePicture->setObjectName(pictureName);
+    minimisePicture->setPixmap(QPixmap(QStringLiteral(":/images/minimise.png")));
+    minimisePicture->setToolTip(QStringLiteral("Свернуть"));
+    minimisePicture->setCursor(Qt::PointingHandCursor);
+    connect(minimisePicture, &platform::ClickableLabel::clicked, this, &LargeWindow::minimise);
+    top->addWidget(minimisePicture);
+    outer->addLayout(top);
+    return outer;
 }
 
 void LargeWindow::closeEvent(QCloseEvent *event)

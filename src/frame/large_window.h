@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+class QVBoxLayout;
+
+namespace platform { class ClickableLabel; }
+
 namespace frame {
 
 class Program;
@@ -18,6 +22,8 @@ public:
     void setWindowedSize();
     // The re-placing of full-screen mode: a normal window of 12000 x 9000 twips.
     void placeAt(int left, int top);
+    // Puts the window into the minimised state, as its minimise picture does.
+    void minimise();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -30,6 +36,10 @@ protected:
     void workspaceWindowSetUp();
     // A workspace's resize handling in full-screen mode.
     void workspaceResize();
+    // The window's outer layout with the minimise picture at its top right,
+    // named as the window names it; the picture is returned in minimisePicture.
+    QVBoxLayout *buildFrame(const QString &backgroundSelector, const QString &pictureName,
+                            platform::ClickableLabel *&minimisePicture);
 
     Program &program_;
 

@@ -105,19 +105,8 @@ void F00::Form_Load()
     show();
     dbg();
 
-    if (state.Itogi_Due) {
-        if (program_.dialogs().message(ResultsDueText, platform::MessageButtons::YesNo)
-            == platform::MessageAnswer::Yes) {
-            f02.Image11->show();
-            f02.Form_Load();
-            state.Itogi_Due = false;
-            f02.Fill_Itogi_Page();
-            f02.ATab->setTab(goals::F02::ResultsPage);
-            f02.ATab->show();
-            f02.show();
-            hide();
-        }
-    }
+    if (state.Itogi_Due)
+        offerWeeklyResults(ResultsDueText);
     dbg();
 }
 

@@ -363,6 +363,14 @@ void UsersPage::XpB9_Click()
     f00_.dbg();
 }
 
+void makeGuestCurrent(Program &program)
+{
+    RunState &state = program.state();
+    state.User_Name = GuestName;
+    state.User_Dir = program.path(QStringLiteral("UserData/") + GuestName);
+    program.notifyUserChanged();
+}
+
 void UsersPage::offerResults(const QString &name)
 {
     RunState &state = program_.state();
@@ -370,18 +378,7 @@ void UsersPage::offerResults(const QString &name)
         return;
     const QString text = QString(20, QLatin1Char(' ')) + QStringLiteral("Уважаемый ") + name
                          + QStringLiteral("!\r\n") + ResultsDueTail;
-    if (program_.dialogs().message(text, MessageButtons::YesNo) != MessageAnswer::Yes)
-        return;
-    goals::F02 &f02 = program_.f02();
-    f02.Image11->show();
-    f02.Form_Load();
-    state.Itogi_Due = false;
-    // The page shows this user's week, never what another user left in its cells.
-    f02.Fill_Itogi_Page();
-    f02.ATab->setTab(goals::F02::ResultsPage);
-    f02.ATab->show();
-    f02.show();
-    f00_.hide();
+    f00_.offerWeeklyResults(text);
 }
 
 void UsersPage::XpB10_Click()

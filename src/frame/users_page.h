@@ -14,6 +14,10 @@ namespace frame {
 class F00;
 class Program;
 
+// The workspaces' work without registration: the guest becomes the current
+// user (the settings in force stay as they were) and every window is told.
+void makeGuestCurrent(Program &program);
+
 // The users of the start window: the greeting (page 0) and the users page
 // (page 1) with registering, choosing and deleting users.
 // A user is a folder in UserData (user_folders.h) holding all of the user's

@@ -53,19 +53,7 @@ const SideMenuButton SideMenu[] = {
 F02::F02(frame::Program &program) : LargeWindow(program)
 {
     setObjectName(QStringLiteral("F02"));
-    setStyleSheet(QStringLiteral("goals--F02 { background: #e8eef6; }"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(8, 4, 8, 4);
-
-    auto *top = new QHBoxLayout;
-    top->addStretch();
-    Picture19 = new platform::ClickableLabel(this);
-    Picture19->setObjectName(QStringLiteral("Picture19"));
-    Picture19->setPixmap(QPixmap(QStringLiteral(":/images/minimise.png")));
-    Picture19->setCursor(Qt::PointingHandCursor);
-    connect(Picture19, &platform::ClickableLabel::clicked, this, &F02::Picture19_Click);
-    top->addWidget(Picture19);
-    outer->addLayout(top);
+    QVBoxLayout *outer = buildFrame(QStringLiteral("goals--F02"), QStringLiteral("Picture19"), Picture19);
 
     auto *body = new QHBoxLayout;
     outer->addLayout(body, 1);
@@ -167,7 +155,7 @@ void F02::Form_Resize()
 
 void F02::Picture19_Click()
 {
-    setWindowState(windowState() | Qt::WindowMinimized);
+    minimise();
 }
 
 void F02::currentUserChanged()

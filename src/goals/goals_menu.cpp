@@ -2,6 +2,7 @@
 
 #include "frame/f00.h"
 #include "frame/program.h"
+#include "frame/users_page.h"
 #include "goals/f02.h"
 #include "goals/page_parts.h"
 #include "goals/wishes.h"
@@ -179,26 +180,14 @@ void GoalsMenu::XpB2_Click()
 void GoalsMenu::XpB4_Click()
 {
     Clear_All();
-    frame::F00 &f00 = program_.f00();
-    f00.show();
     f02_.hide();
-    if (program_.state().Users_Exist) {
-        f00.XpB3_Click();
-        f00.XpB[3]->setFocus();
-    } else {
-        f00.XpB4_Click();
-        f00.XpB[4]->setFocus();
-    }
+    program_.f00().showLogInOrRegistration();
 }
 
 void GoalsMenu::XpB77_Click()
 {
-    frame::RunState &state = program_.state();
-    state.User_Name = GuestName;
-    state.User_Dir = program_.path(QStringLiteral("UserData/") + GuestName);
-    // The settings in force stay as they were, and the guest's folder exists
-    // from start-up; only the pages that show user entries are told.
-    program_.notifyUserChanged();
+    // The settings in force stay as they were; only the pages that show user entries are told.
+    frame::makeGuestCurrent(program_);
     if (Work_Section == 0)
         XpB15_Click();
     else if (Work_Section == 1)

@@ -39,20 +39,7 @@ bool laidOut(const QLayout *layout, const QWidget *widget)
 F01::F01(frame::Program &program) : LargeWindow(program)
 {
     setObjectName(QStringLiteral("F01"));
-    setStyleSheet(QStringLiteral("selfcorrection--F01 { background: #e8eef6; }"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(8, 4, 8, 4);
-
-    auto *top = new QHBoxLayout;
-    top->addStretch();
-    Picture19 = new platform::ClickableLabel(this);
-    Picture19->setObjectName(QStringLiteral("Picture19"));
-    Picture19->setPixmap(QPixmap(QStringLiteral(":/images/minimise.png")));
-    Picture19->setToolTip(QStringLiteral("Свернуть"));
-    Picture19->setCursor(Qt::PointingHandCursor);
-    connect(Picture19, &platform::ClickableLabel::clicked, this, &F01::Picture19_Click);
-    top->addWidget(Picture19);
-    outer->addLayout(top);
+    QVBoxLayout *outer = buildFrame(QStringLiteral("selfcorrection--F01"), QStringLiteral("Picture19"), Picture19);
 
     auto *body = new QHBoxLayout;
     outer->addLayout(body, 1);
@@ -162,7 +149,7 @@ void F01::Form_Resize()
 
 void F01::Picture19_Click()
 {
-    setWindowState(windowState() | Qt::WindowMinimized);
+    minimise();
 }
 
 void F01::Clear_All()

@@ -2,6 +2,7 @@
 
 #include "frame/f00.h"
 #include "frame/program.h"
+#include "frame/users_page.h"
 #include "frame/user_folders.h"
 #include "platform/caption_button.h"
 #include "platform/clickable_label.h"
@@ -129,25 +130,14 @@ void StartPages::buildStartPage()
 
 void StartPages::XpB50_Click()
 {
-    frame::F00 &f00 = program_.f00();
     f01_.Clear_All();
-    f00.show();
     f01_.hide();
-    if (program_.state().Users_Exist) {
-        f00.XpB3_Click();
-        f00.XpB[3]->setFocus();
-    } else {
-        f00.XpB4_Click();
-        f00.XpB[4]->setFocus();
-    }
+    program_.f00().showLogInOrRegistration();
 }
 
 void StartPages::XpB77_Click()
 {
-    frame::RunState &state = program_.state();
-    state.User_Name = frame::GuestName;
-    state.User_Dir = program_.path(QStringLiteral("UserData/") + frame::GuestName);
-    program_.notifyUserChanged();
+    frame::makeGuestCurrent(program_);
     f01_.XpB14_Click();
 }
 
