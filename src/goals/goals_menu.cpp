@@ -2,6 +2,7 @@
 
 #include "frame/f00.h"
 #include "frame/program.h"
+#include "frame/user_folders.h"
 #include "frame/users_page.h"
 #include "goals/f02.h"
 #include "goals/page_parts.h"
@@ -16,8 +17,6 @@
 namespace goals {
 
 namespace {
-
-const QString GuestName = QStringLiteral("Гость");
 
 constexpr int GoalsMenuPage = 0;
 constexpr int PromptPage = 1;
@@ -167,7 +166,7 @@ void GoalsMenu::XpB2_Click()
     const frame::RunState &state = program_.state();
     if (state.From_Start) {
         f00.ATab->show();
-    } else if (!state.User_Name.isEmpty() && state.User_Name != GuestName) {
+    } else if (!state.User_Name.isEmpty() && state.User_Name != frame::GuestName) {
         f00.ATab->setTab(0);
         f00.ATab->show();
     } else {
