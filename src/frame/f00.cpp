@@ -137,7 +137,7 @@ void F00::dbg()
     if (!state.Debug_Mode)
         return;
     ++state.Dbg_Count;
-    const QString line = QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" : ")
+    const QString line = program_.clock().now().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" : ")
                          + QString::number(state.Dbg_Count);
     platform::appendLine(program_.path(QStringLiteral("debug.txt")), line);   // a lost line is no harm
 }

@@ -12,6 +12,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLockFile>
 #include <QStandardPaths>
 
@@ -35,6 +37,10 @@ Services Services::system()
     services.random = std::make_unique<platform::LinearRandom>();
     services.launcher = std::make_unique<platform::SystemLauncher>();
     services.registry = std::make_unique<platform::RegistryStore>();
+    services.screenDpi = [] {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        return screen ? screen->logicalDotsPerInchX() : 96.0;
+    };
     return services;
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -31,6 +32,8 @@ struct Services {
     std::unique_ptr<platform::Random> random;
     std::unique_ptr<platform::Launcher> launcher;
     std::unique_ptr<platform::RegistryStore> registry;
+    // The screen's logical dots per inch.
+    std::function<double()> screenDpi;
 
     // The real services of a running program.
     static Services system();
@@ -79,6 +82,7 @@ public:
     platform::Random &random() { return *services_.random; }
     platform::Launcher &launcher() { return *services_.launcher; }
     platform::RegistryStore &registry() { return *services_.registry; }
+    double screenDpi() const { return services_.screenDpi(); }
 
     WebEndpoints &endpoints() { return endpoints_; }
     UserEvents &userEvents() { return userEvents_; }

@@ -44,7 +44,7 @@ void F00::Form_Load()
         program_.Exit_All();
         return;
     }
-    if (twipsPerPixelOfScreen() != TwipsPerPixel) {
+    if (twipsPerPixel(program_.screenDpi()) != TwipsPerPixel) {
         program_.dialogs().message(FontSizeText);
         program_.Exit_All();
         return;

@@ -45,11 +45,9 @@ void applyStyle(QWidget *window, std::uint32_t style)
 
 } // namespace
 
-int twipsPerPixelOfScreen()
+int twipsPerPixel(double dotsPerInch)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
-    return dpi > 0 ? static_cast<int>(1440.0 / dpi + 0.5) : TwipsPerPixel;
+    return dotsPerInch > 0 ? static_cast<int>(1440.0 / dotsPerInch + 0.5) : TwipsPerPixel;
 }
 
 void setInitialStyle(QWidget *window, std::uint32_t bits)

@@ -18,7 +18,8 @@ class Program;
 // At 96 dots per inch a pixel is 15 twips; sizes are given in twips.
 constexpr int TwipsPerPixel = 15;
 constexpr int twipsToPixels(int twips) { return twips / TwipsPerPixel; }
-int twipsPerPixelOfScreen();   // 1440 / the primary screen's logical dots per inch
+// Twips per pixel of a screen of the given logical dots per inch (1440 / dpi).
+int twipsPerPixel(double dotsPerInch);
 
 // Window style bits, as the window set-up names them.
 constexpr std::uint32_t WS_SYSMENU = 0x80000;

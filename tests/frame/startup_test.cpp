@@ -231,3 +231,35 @@ TEST(Exit, TheExitButtonEndsTheProgram)
     EXPECT_TRUE(test.program().hasEnded());
     EXPECT_EQ(test.program().unloadOrder().first(), "F00");
 }
+
+TEST(StartUp, AScreenThatIsNotAt96DpiIsRefused)
+{
+    for (double dpi : {120.0, 144.0, 72.0}) {
+        SCOPED_TRACE(dpi);
+        TestProgram test;
+        test.dpi = dpi;
+        test.dialogs().answerOk();
+        EXPECT_FALSE(test.program().start());
+        ASSERT_EQ(test.dialogs().boxes().size(), 1u);
+        const auto &box = test.dialogs().boxes()[0];
+        EXPECT_TRUE(box.text.startsWith("Внимание! В вашей системе установлен нестандартный размер шрифта. "));
+        EXPECT_TRUE(box.text.contains("невозможен. Для решения этой проблемы"));
+        EXPECT_EQ(box.icon, platform::MessageIcon::None);
+        EXPECT_FALSE(test.program().f00().isVisible());
+        EXPECT_FALSE(QFileInfo::exists(test.path("UserData")));
+    }
+}
+
+TEST(StartUp, TraceLinesCarryDateTimeAndCount)
+{
+    TestProgram test("/debug");
+    test.clock().date = QDate(2026, 3, 8);
+    test.clock().time = QTime(9, 5, 7);
+    ASSERT_TRUE(test.program().start());
+    frame::Write_Trace(test.program());
+    test.program().f00().dbg();
+    const QStringList lines = QString::fromLatin1(fileBytes(test.path("debug.txt"))).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[lines.size() - 2], "08.03.2026 : 09:05:07 : 1");
+    EXPECT_EQ(lines.last(), QString("09:05:07 : %1").arg(test.state().Dbg_Count));
+}

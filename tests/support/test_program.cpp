@@ -31,5 +31,6 @@ TestProgram::TestProgram(const QString &commandLine)
     services.random = std::move(random);
     services.launcher = std::move(launcher);
     services.registry = std::make_unique<platform::RegistryStore>(configDir_.filePath("registry.txt"));
+    services.screenDpi = [this] { return dpi; };
     program_ = std::make_unique<frame::Program>(dir_.path(), commandLine, std::move(services));
 }

@@ -67,6 +67,8 @@ public:
     ScriptedRandom &random() { return *random_; }
     RecordingLauncher &launcher() { return *launcher_; }
     platform::RegistryStore &registry() { return program_->registry(); }
+    // The logical dots per inch the screen reports.
+    double dpi = 96.0;
     QString dir() const { return dir_.path(); }
     QString path(const QString &relative) const { return dir_.path() + QLatin1Char('/') + relative; }
 
