@@ -185,8 +185,9 @@ void F00::Form_Resize()
     if (wasAt800x600)
         return;
     // Re-place the three windows for the screen, from this window's size now.
-    const int left = (width() - twipsToPixels(12000)) / 2;
-    const int top = (height() - twipsToPixels(9000)) / 2;
+    const QRect area = coveredArea();
+    const int left = area.x() + (area.width() - twipsToPixels(12000)) / 2;
+    const int top = area.y() + (area.height() - twipsToPixels(9000)) / 2;
     placeAt(left, top);
     program_.f01().placeAt(left, top);
     program_.f02().placeAt(left, top);

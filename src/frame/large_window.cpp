@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
 
 namespace frame {
 
@@ -15,7 +17,23 @@ LargeWindow::LargeWindow(Program &program) : program_(program)
 {
     setInitialStyle(this, 0);   // designed borderless, no control box
     resize(twipsToPixels(11895), twipsToPixels(9000));
-    setWindowState(Qt::WindowMaximized);
+    coverTheScreen();
+}
+
+void LargeWindow::coverTheScreen()
+{
+    const bool framed = (windowStyle(this) & WS_CAPTION) == WS_CAPTION;
+    setWindowState(framed ? Qt::WindowMaximized : Qt::WindowFullScreen);
+}
+
+QRect LargeWindow::coveredArea() const
+{
+    const QScreen *area = screen();
+    if (area && (windowState() & Qt::WindowFullScreen))
+        return area->geometry();
+    if (area && (windowState() & Qt::WindowMaximized))
+        return area->availableGeometry();
+    return geometry();
 }
 
 void LargeWindow::setWindowedSize()
@@ -24,7 +42,7 @@ void LargeWindow::setWindowedSize()
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(twipsToPixels(12000), height());
     resize(width(), twipsToPixels(9500));
-    if (!(windowStyle(this) & WS_THICKFRAME) && !(windowState() & Qt::WindowMaximized))
+    if (!(windowStyle(this) & WS_THICKFRAME) && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         setFixedSize(size());
 }
 
@@ -50,8 +68,10 @@ void LargeWindow::workspaceResize()
     if (program_.state().Window_Mode)
         return;
     Display_Switch(program_);
-    if (width() > twipsToPixels(12000))
-        placeAt((width() - twipsToPixels(12000)) / 2, (height() - twipsToPixels(9000)) / 2);
+    const QRect area = coveredArea();
+    if (area.width() > twipsToPixels(12000))
+        placeAt(area.x() + (area.width() - twipsToPixels(12000)) / 2,
+                area.y() + (area.height() - twipsToPixels(9000)) / 2);
 }
 
 void LargeWindow::minimise()
@@ -89,7 +109,20 @@ void LargeWindow::closeEvent(QCloseEvent *event)
 void LargeWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (resizing_ || !isVisible() || program_.isExiting())
+    if (isVisible())
+        runResizeHandling();
+}
+
+void LargeWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        runResizeHandling();
+}
+
+void LargeWindow::runResizeHandling()
+{
+    if (resizing_ || program_.isExiting())
         return;
     resizing_ = true;
     Form_Resize();

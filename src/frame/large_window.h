@@ -24,10 +24,17 @@ public:
     void placeAt(int left, int top);
     // Puts the window into the minimised state, as its minimise picture does.
     void minimise();
+    // The window covers the screen: maximised with a frame, full screen without one.
+    void coverTheScreen();
+    // Where the window stands: while it covers the screen, the screen's area,
+    // which the windowing system may not have given it yet.
+    QRect coveredArea() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Showing a window counts as its first resize.
+    void showEvent(QShowEvent *event) override;
     // The resize handling of the window mode, run once per resize event.
     virtual void Form_Resize() = 0;
 
@@ -44,6 +51,7 @@ protected:
     Program &program_;
 
 private:
+    void runResizeHandling();
     bool resizing_ = false;
 };
 

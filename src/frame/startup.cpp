@@ -99,8 +99,8 @@ void F00::Form_Load()
 
     f01.setWindowTitle(windowTitle());
     f02.setWindowTitle(windowTitle());
-    f01.setWindowState(Qt::WindowMaximized);
-    f02.setWindowState(Qt::WindowMaximized);
+    f01.coverTheScreen();
+    f02.coverTheScreen();
     program_.zastavka().hide();
     show();
     dbg();

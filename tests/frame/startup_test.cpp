@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QListWidget>
 #include <QLockFile>
@@ -262,4 +264,21 @@ TEST(StartUp, TraceLinesCarryDateTimeAndCount)
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[lines.size() - 2], "08.03.2026 : 09:05:07 : 1");
     EXPECT_EQ(lines.last(), QString("09:05:07 : %1").arg(test.state().Dbg_Count));
+}
+
+TEST(StartUp, FullScreenPlacesTheWindowsInTheMiddleWhenTheDisplayCannotBeSwitched)
+{
+    TestProgram test("/full");
+    ASSERT_TRUE(test.program().start());
+    EXPECT_FALSE(test.state().Window_Mode);
+    EXPECT_GE(test.program().displaySwitchFailures(), 1);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect area = screen->geometry();
+    ASSERT_NE(area.size(), QSize(800, 600)) << "the offscreen display is not at 800 x 600";
+    const QRect expected(area.x() + (area.width() - 800) / 2, area.y() + (area.height() - 600) / 2, 800, 600);
+    EXPECT_EQ(test.program().f00().geometry(), expected);
+    EXPECT_EQ(test.program().f01().geometry(), expected);
+    EXPECT_EQ(test.program().f02().geometry(), expected);
+    EXPECT_TRUE(test.program().f00().windowFlags() & Qt::FramelessWindowHint);
 }
