@@ -42,6 +42,12 @@ void LargeWindow::setWindowedSize()
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(twipsToPixels(12000), height());
     resize(width(), twipsToPixels(9500));
+    // Placed in the middle of the screen, as the windows are designed to open.
+    if (const QScreen *area = screen()) {
+        const QRect available = area->availableGeometry();
+        move(available.x() + qMax(0, (available.width() - width()) / 2),
+             available.y() + qMax(0, (available.height() - height()) / 2));
+    }
     if (!(windowStyle(this) & WS_THICKFRAME) && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         setFixedSize(size());
 }
