@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -83,6 +84,20 @@ void LargeWindow::workspaceResize()
 void LargeWindow::minimise()
 {
     setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+QLabel *LargeWindow::makeReminderList()
+{
+    auto *list = new QLabel(this);
+    list->setObjectName(QStringLiteral("Text44"));
+    list->setTextFormat(Qt::PlainText);
+    list->setWordWrap(true);
+    QFont font = list->font();
+    font.setBold(true);
+    font.setPointSize(font.pointSize() + 2);
+    list->setFont(font);
+    list->hide();
+    return list;
 }
 
 QVBoxLayout *LargeWindow::buildFrame(const QString &backgroundSelector, const QString &pictureName,

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QVBoxLayout;
 
 namespace platform { class ClickableLabel; }
@@ -45,6 +46,8 @@ protected:
     void workspaceResize();
     // The window's outer layout with the minimise picture at its top right,
     // named as the window names it; the picture is returned in minimisePicture.
+    // The reminder's list of goals shown above a workspace's pages, hidden.
+    QLabel *makeReminderList();
     QVBoxLayout *buildFrame(const QString &backgroundSelector, const QString &pictureName,
                             platform::ClickableLabel *&minimisePicture);
 

@@ -62,15 +62,7 @@ F02::F02(frame::Program &program) : LargeWindow(program)
     auto *pane = new QVBoxLayout;
     body->addLayout(pane, 1);
     // The reminder's list of goals, above the pages.
-    Text44 = new QLabel(this);
-    Text44->setObjectName(QStringLiteral("Text44"));
-    Text44->setTextFormat(Qt::PlainText);
-    Text44->setWordWrap(true);
-    QFont reminderFont = Text44->font();
-    reminderFont.setBold(true);
-    reminderFont.setPointSize(reminderFont.pointSize() + 2);
-    Text44->setFont(reminderFont);
-    Text44->hide();
+    Text44 = makeReminderList();
     pane->addWidget(Text44);
     ATab = new platform::PageControl(PageCount, this);
     ATab->setObjectName(QStringLiteral("ATab"));

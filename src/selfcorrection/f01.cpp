@@ -50,15 +50,7 @@ F01::F01(frame::Program &program) : LargeWindow(program)
     body->addLayout(pane, 1);
 
     // The reminder's list of goals, above the pages.
-    Text44 = new QLabel(this);
-    Text44->setObjectName(QStringLiteral("Text44"));
-    Text44->setTextFormat(Qt::PlainText);
-    Text44->setWordWrap(true);
-    QFont reminderFont = Text44->font();
-    reminderFont.setBold(true);
-    reminderFont.setPointSize(reminderFont.pointSize() + 2);
-    Text44->setFont(reminderFont);
-    Text44->hide();
+    Text44 = makeReminderList();
     pane->addWidget(Text44);
     // The reminder's picture takes the page control's place while it is shown.
     auto *place = new QGridLayout;
