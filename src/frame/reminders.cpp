@@ -32,6 +32,15 @@ bool isBareFileName(const QString &name)
 Reminders::Reminders(Program &program, QTimer &timer2, QTimer &timer3)
     : program_(program), timer2_(timer2), timer3_(timer3)
 {
+    connect(&program.userEvents(), &UserEvents::currentUserChanged, this, &Reminders::currentUserChanged);
+}
+
+void Reminders::currentUserChanged()
+{
+    if (phase_ != Phase::Showing)
+        return;
+    program_.state().Remind_Count = 0;
+    close();
 }
 
 void Reminders::drawDelay()

@@ -32,6 +32,8 @@ public:
     static constexpr int MaxGoals = 100;
 
 private:
+    // A reminder of one user's goals is never left on screen for the next user.
+    void currentUserChanged();
     // Reads the goals and shows what the options ask for; false when nothing is shown.
     bool show();
     enum class PictureResult { Shown, NoPicture, Failed };

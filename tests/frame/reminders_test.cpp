@@ -192,3 +192,24 @@ TEST(Reminders, MoreThanAHundredGoalsEndTheReminder)
     room.waitForReminder();
     EXPECT_FALSE(room.textShown());
 }
+
+TEST(Reminders, AChangeOfUserTakesTheShownReminderAway)
+{
+    ReminderRoom room;
+    room.test.state().Remind_Text = true;
+    room.test.state().Remind_Pic = true;
+    room.writeGoals({"1. Дом у моря"});
+    room.writePicture("1. Дом у моря", "sea.png", true);
+    room.waitForReminder();
+    ASSERT_TRUE(room.textShown());
+    for (int i = 0; i < 5; ++i)
+        room.reminders().Timer3_Timer();
+    room.test.state().User_Dir = room.test.path("UserData/Борис");
+    room.test.program().notifyUserChanged();
+    EXPECT_FALSE(room.textShown());
+    EXPECT_FALSE(room.pictureShown());
+    EXPECT_FALSE(room.pagesHidden());
+    EXPECT_EQ(room.reminders().phase(), Reminders::Phase::Waiting);
+    EXPECT_EQ(room.test.state().Remind_Count, 0);
+    EXPECT_FALSE(room.f00().Timer3->isActive());
+}
