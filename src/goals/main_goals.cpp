@@ -25,6 +25,9 @@ using platform::MessageButtons;
 const QString MainGoals::NoMainGoalsMessage =
     QStringLiteral("Чтобы работать с целями необходимо сначала их обозначить в разделе 'Выбираем ту цель, "
                    "реализацией которой мы будем заниматься'");
+const QString MainGoals::SaveFailedMessage =
+    QStringLiteral("Не удалось сохранить главные цели: файл недоступен для записи. "
+                   "Список остался на странице, попробуйте сохранить его ещё раз.");
 
 namespace {
 
@@ -190,9 +193,13 @@ bool MainGoals::checkMainGoals()
     return false;
 }
 
-void MainGoals::store(const NumberedList &list)
+bool MainGoals::store(const NumberedList &list)
 {
-    Save_MainCeli(program_.state().User_Dir, list.items());
+    if (Save_MainCeli(program_.state().User_Dir, list.items()))
+        return true;
+    // The list stays on its page as the user left it, to be saved again.
+    program_.dialogs().message(SaveFailedMessage, MessageButtons::Ok, platform::MessageIcon::Critical);
+    return false;
 }
 
 void MainGoals::showWishList(const QStringList &items)
@@ -232,27 +239,29 @@ void MainGoals::XpB39_Click()
 
 void MainGoals::XpB40_Click()
 {
-    store(*List1);
-    f02_.XpB6_Click();
+    if (store(*List1))
+        f02_.XpB6_Click();
 }
 
 void MainGoals::XpB44_Click()
 {
-    if (program_.dialogs().message(PageSaveQuestion, MessageButtons::YesNo) == MessageAnswer::Yes)
-        store(*List101);
+    if (program_.dialogs().message(PageSaveQuestion, MessageButtons::YesNo) == MessageAnswer::Yes
+        && !store(*List101))
+        return;
     f02_.XpB15_Click();
 }
 
 void MainGoals::XpB45_Click()
 {
-    store(*List101);
-    f02_.XpB7_Click();
+    if (store(*List101))
+        f02_.XpB7_Click();
 }
 
 void MainGoals::XpB53_Click()
 {
-    if (program_.dialogs().message(EditSaveQuestion, MessageButtons::YesNo) == MessageAnswer::Yes)
-        store(*List7);
+    if (program_.dialogs().message(EditSaveQuestion, MessageButtons::YesNo) == MessageAnswer::Yes
+        && !store(*List7))
+        return;
     switch (Izm_Return) {
     case 7: f02_.XpB8_Click(); break;
     case 8: f02_.Tab_157(); break;

@@ -27,6 +27,7 @@ public:
     static constexpr int MainGoalsPage = 5;
     static constexpr int EditPage = 8;
     static const QString NoMainGoalsMessage;
+    static const QString SaveFailedMessage;
 
     MainGoals(frame::Program &program, F02 &f02);
 
@@ -80,7 +81,8 @@ private:
     void buildWishListPage();
     void buildMainGoalsPage();
     void buildEditPage();
-    void store(const NumberedList &list);
+    // Writes the list as the main goals; a failed write is reported.
+    bool store(const NumberedList &list);
 
     frame::Program &program_;
     F02 &f02_;

@@ -71,11 +71,19 @@ void NumberedList::setButtonsEnabled(bool enabled)
         button->setEnabled(enabled);
 }
 
+int NumberedList::selectedCurrentRow() const
+{
+    const QListWidgetItem *current = list_->currentItem();
+    return current && current->isSelected() ? list_->currentRow() : -1;
+}
+
 void NumberedList::Click()
 {
-    const int row = list_->currentRow();
-    if (row < 0 || list_->selectedItems().isEmpty())
+    const int row = selectedCurrentRow();
+    if (row < 0) {
+        setButtonsEnabled(false);   // nothing chosen: nothing to move, edit or delete
         return;
+    }
     setButtonsEnabled(true);
     if (buttons_.up && row == 0)
         buttons_.up->setEnabled(false);
@@ -85,7 +93,7 @@ void NumberedList::Click()
 
 void NumberedList::DblClick()
 {
-    if (list_->currentRow() < 0)
+    if (selectedCurrentRow() < 0)
         return;
     if (program_.dialogs().message(EditQuestion, platform::MessageButtons::YesNo) != platform::MessageAnswer::Yes)
         return;
@@ -102,7 +110,7 @@ void NumberedList::add()
 
 void NumberedList::edit()
 {
-    const int row = list_->currentRow();
+    const int row = selectedCurrentRow();
     if (row < 0)
         return;
     const QString answer =
@@ -123,7 +131,7 @@ void NumberedList::selectOnly(int row)
 
 void NumberedList::moveUp()
 {
-    const int row = list_->currentRow();
+    const int row = selectedCurrentRow();
     if (row <= 0 || row >= list_->count())
         return;
     const QString above = list_->item(row - 1)->text();
@@ -135,7 +143,7 @@ void NumberedList::moveUp()
 
 void NumberedList::moveDown()
 {
-    const int row = list_->currentRow();
+    const int row = selectedCurrentRow();
     if (row < 0 || row >= list_->count() - 1)
         return;
     const QString below = list_->item(row + 1)->text();

@@ -57,6 +57,8 @@ public:
     void deleteSelected();
 
 private:
+    // The current row when it is also selected, else -1.
+    int selectedCurrentRow() const;
     void setButtonsEnabled(bool enabled);
     void selectOnly(int row);
 

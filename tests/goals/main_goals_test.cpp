@@ -5,6 +5,7 @@
 #include "goals/main_goals_file.h"
 #include "goals/numbered_list.h"
 #include "platform/caption_button.h"
+#include "support/no_file_growth.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -65,8 +66,13 @@ TEST(MainGoalsFile, TheReaderSurvivesDamagedAndOversizedFiles)
         writeFile(path, bytes);
         EXPECT_EQ(Read_MainCeli(folder.path()), goals);
     }
-    writeFile(path, QByteArray(2 * 1024 * 1024, 'A').replace(0, 1, "\r\n").append("\r\n"));
-    EXPECT_LE(Read_MainCeli(folder.path()).size(), goals::MaxMainGoalLines);
+    // A file past the size cap is read only as far as the cap.
+    writeFile(path, frame::Encode_Text("1. Первая").toLatin1() + "\r\n" + QByteArray(2 * 1024 * 1024, 'A')
+                        + "\r\n" + frame::Encode_Text("2. За пределом").toLatin1() + "\r\n");
+    const QStringList capped = Read_MainCeli(folder.path());
+    ASSERT_FALSE(capped.isEmpty());
+    EXPECT_EQ(capped.first(), "1. Первая");
+    EXPECT_FALSE(capped.contains("2. За пределом"));
     QByteArray manyLines;
     for (int i = 0; i < 500; ++i)
         manyLines += frame::Encode_Text("цель").toLatin1() + "\r\n";
@@ -103,6 +109,23 @@ TEST_F(MainGoals, TheFirstFiveWishesBecomeTheMainGoals)
     EXPECT_EQ(room().List101->items(), numbered({"Один", "Два", "Три", "Четыре", "Пять"}));
     EXPECT_FALSE(room().XpB42->isEnabled());
     EXPECT_FALSE(room().XpB43->isEnabled());
+}
+
+TEST_F(MainGoals, AFailedSaveIsReportedAndTheListStaysOnItsPage)
+{
+    storeGoals(numbered({"Старая цель"}));
+    const QByteArray before = fileBytes(goalsFile());
+    room().showWishList(numbered({"Новая цель", "Вторая"}));
+    test().dialogs().answerOk();
+    {
+        NoFileGrowth full;
+        room().XpB40->click();
+    }
+    ASSERT_EQ(test().dialogs().boxes().size(), 1u);
+    EXPECT_EQ(test().dialogs().boxes()[0].icon, platform::MessageIcon::Critical);
+    EXPECT_EQ(page(), 4);
+    EXPECT_EQ(room().List1->items(), numbered({"Новая цель", "Вторая"}));
+    EXPECT_EQ(fileBytes(goalsFile()), before);
 }
 
 TEST_F(MainGoals, NoGoalsLeftOnTheWishListGivesTheMessageAndStays)

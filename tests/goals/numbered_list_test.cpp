@@ -108,6 +108,24 @@ TEST_F(NumberedList, TheEndsCannotMoveFurther)
     EXPECT_EQ(items(), twelve());
 }
 
+TEST_F(NumberedList, AnItemNoLongerSelectedIsNotActedOn)
+{
+    select({2});
+    ASSERT_TRUE(up.isEnabled());
+    list.item(2)->setSelected(false);   // a second ctrl-click: still the current item
+    ASSERT_EQ(list.currentRow(), 2);
+    EXPECT_FALSE(up.isEnabled());
+    EXPECT_FALSE(down.isEnabled());
+    EXPECT_FALSE(edit.isEnabled());
+    EXPECT_FALSE(remove.isEnabled());
+    numbered->moveUp();
+    numbered->moveDown();
+    numbered->edit();      // no box: nothing to edit
+    numbered->DblClick();
+    EXPECT_EQ(items(), twelve());
+    EXPECT_TRUE(test.dialogs().boxes().empty());
+}
+
 TEST_F(NumberedList, DeletingRenumbersWhatRemainsAndDisablesTheButtons)
 {
     select({2});

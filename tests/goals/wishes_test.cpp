@@ -5,7 +5,6 @@
 #include "goals/wishes.h"
 #include "platform/caption_button.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,12 +109,11 @@ TEST(WishesFile, AnOversizedFileIsReadOnlyAsFarAsTheCap)
     const QByteArray line = record(2, 2, "много");
     for (int i = 0; i < 6 * 1024 * 1024 / line.size(); ++i)
         file.write(line);
+    file.write(record(5, 1, "за пределом"));   // past the cap: not read
     file.close();
-    QElapsedTimer timer;
-    timer.start();
     const WishGrid grid = goals::readWishes(folder.path());
     EXPECT_EQ(grid[2][2], QStringLiteral("много"));
-    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(grid[5][1], QString());
 }
 
 TEST(WishesFile, SphereHeadingsDropPairsOfBlanks)
