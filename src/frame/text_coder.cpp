@@ -109,10 +109,11 @@ QString breakLines(const QString &coded, qsizetype lineLength)
 
 } // namespace
 
-QString Encode_Text(const QString &text, int lineLength)
+QString Encode_Text(const QString &wideText, int lineLength)
 {
-    if (text.isEmpty())
+    if (wideText.isEmpty())
         return {};
+    const QString text = platform::foldWideCharacters(wideText);
     // One Windows-1251 byte per character.
     const CodePage &page = codePage();
     const QChar *in = text.constData();

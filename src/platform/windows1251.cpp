@@ -44,8 +44,31 @@ unsigned char windows1251Byte(QChar ch)
     return '?';
 }
 
-QByteArray toWindows1251(const QString &text)
+QString foldWideCharacters(const QString &text)
 {
+    bool any = false;
+    for (QChar ch : text)
+        any = any || ch.isSurrogate();
+    if (!any)
+        return text;
+    QString folded;
+    folded.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (!ch.isSurrogate()) {
+            folded += ch;
+            continue;
+        }
+        folded += QLatin1Char('?');
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;   // the pair is one character
+    }
+    return folded;
+}
+
+QByteArray toWindows1251(const QString &wideText)
+{
+    const QString text = foldWideCharacters(wideText);
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i)

@@ -11,6 +11,10 @@ QByteArray toWindows1251(const QString &text);
 QString fromWindows1251(const QByteArray &bytes);
 QString fromWindows1251(const char *bytes, qsizetype size);
 
+// The text with each character beyond the 16-bit range (a surrogate pair, or a
+// lone half of one) as a single "?", so that it takes one byte like any other.
+QString foldWideCharacters(const QString &text);
+
 // One character's byte, '?' for a character outside the code page.
 unsigned char windows1251Byte(QChar ch);
 QChar windows1251Char(unsigned char byte);

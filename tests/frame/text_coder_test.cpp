@@ -115,6 +115,8 @@ TEST(TextCoder, CharacterOutsideTheCodePageComesBackAsQuestionMark)
 {
     EXPECT_EQ(Decode_Text(Encode_Text(QString::fromUtf8("мир\u4e2dдом\u00e9"))), "мир?дом?");
     EXPECT_EQ(Encode_Text(QString::fromUtf8("\u4e2d")), Encode_Text("?"));
+    // A character beyond the 16-bit range is one character too.
+    EXPECT_EQ(Decode_Text(Encode_Text(QString::fromUtf8("я\U0001F600я"))), "я?я");
 }
 
 TEST(TextCoder, LongTextsRoundTrip)

@@ -34,7 +34,9 @@ TEST(Windows1251, KnownCharacters)
 TEST(Windows1251, CharactersOutsideBecomeQuestionMarks)
 {
     EXPECT_EQ(toWindows1251(QString::fromUtf8("a\u4e2db\u00e9")), QByteArray("a?b?"));
-    EXPECT_EQ(toWindows1251(QString::fromUtf8("\U0001F600")), QByteArray("??"));  // two halves of a pair
+    // A character beyond the 16-bit range is one character, so one "?".
+    EXPECT_EQ(toWindows1251(QString::fromUtf8("я\U0001F600я")), QByteArray("\xFF?\xFF"));
+    EXPECT_EQ(toWindows1251(QString(QChar(0xD83D)) + "a"), QByteArray("?a"));  // a lone half
 }
 
 TEST(Windows1251, LineBreaksAtTheBoundary)
