@@ -5,6 +5,7 @@
 #include "frame/settings.h"
 #include "platform/caption_button.h"
 #include "platform/page_control.h"
+#include "platform/windows1251.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -312,17 +313,28 @@ void SettingsPage::XpB86_Click()
     QString folder = chooser_->folder();
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    if (!Test_Dir(folder)) {
+    // settings.ini holds the folder in Windows-1251 on one line: a folder name
+    // it cannot hold would be lost at the next loading.
+    const bool storable = platform::fromWindows1251(platform::toWindows1251(folder)) == folder
+                          && !folder.contains(QLatin1Char('\r')) && !folder.contains(QLatin1Char('\n'));
+    if (!storable || !Test_Dir(folder)) {
         program_.dialogs().message(UnwritableFolderText, platform::MessageButtons::Ok,
                                    platform::MessageIcon::Critical);
         return;
     }
+    const QString exportBefore = state.Export_Dir;
+    const bool textBefore = state.Remind_Text, pictureBefore = state.Remind_Pic, newsBefore = state.Read_News;
     state.Export_Dir = folder;
     state.Remind_Text = Check1->isChecked();
     state.Remind_Pic = Check2->isChecked();
     state.Read_News = Check3->isChecked();
     if (!Save_Nastr(program_)) {
-        // Nothing was written: say so, and keep the page's changes pending.
+        // Nothing was written: the settings in force stay as they were, the
+        // page keeps its changes pending, and the user is told.
+        state.Export_Dir = exportBefore;
+        state.Remind_Text = textBefore;
+        state.Remind_Pic = pictureBefore;
+        state.Read_News = newsBefore;
         program_.dialogs().message(SaveFailedText, platform::MessageButtons::Ok, platform::MessageIcon::Critical);
         return;
     }

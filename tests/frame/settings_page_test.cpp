@@ -221,6 +221,24 @@ TEST(SettingsPage, ASaveThatCannotBeWrittenIsReported)
     EXPECT_EQ(dialogs.boxes()[0].icon, platform::MessageIcon::Critical);
     EXPECT_NE(dialogs.boxes()[0].text, SavedText);
     EXPECT_TRUE(user.state().Nastr_Changed);   // the change is still to be saved
+    EXPECT_FALSE(user.state().Remind_Text);    // and not in force either
+    EXPECT_EQ(user.state().Export_Dir, user.exports + '/');
+}
+
+TEST(SettingsPage, AFolderNameTheSettingsFileCannotHoldIsRefused)
+{
+    PageUser user;
+    const QString folder = user.test.path(QString::fromUtf8("Jürgen 日本"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    user.page.XpB5_Click();
+    ASSERT_TRUE(user.chooser.setFolder(folder));
+    const QByteArray before = fileBytes(user.file);
+    user.test.dialogs().answerOk();
+    user.page.XpB86_Click();
+    ASSERT_EQ(user.test.dialogs().boxes().size(), 1u);
+    EXPECT_EQ(user.test.dialogs().boxes()[0].icon, platform::MessageIcon::Critical);
+    EXPECT_EQ(user.state().Export_Dir, user.exports + '/');
+    EXPECT_EQ(fileBytes(user.file), before);
 }
 
 TEST(SettingsPage, AnExportFolderWithACommaSurvivesSavingAndLoading)

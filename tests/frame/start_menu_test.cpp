@@ -31,9 +31,12 @@ struct StartWindow {
     frame::F00 &f00() { return test.program().f00(); }
     selfcorrection::F01 &f01() { return test.program().f01(); }
     goals::F02 &f02() { return test.program().f02(); }
+    // Opens the recommendations and clicks at the position; the return flag the
+    // recommendations button sets is cleared first, so that only a link sets it.
     void clickRecommendations(int position)
     {
         f00().XpB2_Click();
+        test.state().From_Start = false;
         f00().RTB1->setSelStart(position);
         emit f00().RTB1->clicked();
     }
@@ -95,7 +98,7 @@ TEST(StartMenu, RecommendationLinksAtBothEndsOfEveryRange)
             w.clickRecommendations(position);
             EXPECT_EQ(shownWindow(w), Shown::Start);
             EXPECT_EQ(w.f01().ATab->Tab(), selfcorrection::F01::StartPage);
-            EXPECT_TRUE(w.test.state().From_Start);   // set by the recommendations button itself
+            EXPECT_FALSE(w.test.state().From_Start);
         }
     }
 }
