@@ -2,6 +2,7 @@
 #include "frame/ebooks.h"
 #include "frame/registry.h"
 #include "platform/registry_store.h"
+#include "support/file_bytes.h"
 #include "support/test_program.h"
 
 #include <QDir>
@@ -21,12 +22,6 @@ namespace {
 
 const QString Page = QStringLiteral("LastViewedPage");
 const QString Missing = QStringLiteral("Необходимый файл не найден или поврежден!");
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 class RegistryValues : public ::testing::Test {
 protected:
@@ -143,7 +138,7 @@ TEST_F(RegistryValues, AnUnknownRootTouchesNothing)
 {
     Create_Key(store, QStringLiteral("HKEY_CURRENT_USER\\Software\\Ключ"));
     Write_Value(store, QStringLiteral("HKEY_CURRENT_USER\\Software\\Ключ"), Page, QStringLiteral("1"));
-    const QByteArray before = contents(file);
+    const QByteArray before = fileBytes(file);
 
     for (const char *path : {"HKEY_SOMETHING\\Software\\Ключ", "hkey_current_user\\Software\\Ключ", "HKEY_",
                              "Software\\Ключ", ""}) {
@@ -153,7 +148,7 @@ TEST_F(RegistryValues, AnUnknownRootTouchesNothing)
         const QString read = Read_Value(store, keyPath, Page);
         EXPECT_TRUE(read.isEmpty()) << path;
     }
-    EXPECT_EQ(contents(file), before);
+    EXPECT_EQ(fileBytes(file), before);
     EXPECT_FALSE(store.keyExists(QStringLiteral("HKEY_SOMETHING\\Software")));
 }
 

@@ -1,6 +1,7 @@
 // The plain-text export of a page into the dated folder of the export folder.
 
 #include "frame/save_doc.h"
+#include "support/file_bytes.h"
 #include "support/test_program.h"
 
 #include <QDir>
@@ -12,12 +13,6 @@
 using frame::Save_Doc;
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 QString savedText(const QString &file)
 {

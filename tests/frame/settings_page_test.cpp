@@ -7,6 +7,7 @@
 #include "platform/caption_button.h"
 #include "platform/page_control.h"
 #include "platform/text_file.h"
+#include "support/file_bytes.h"
 #include "support/test_program.h"
 
 #include <QCheckBox>
@@ -26,12 +27,6 @@ namespace {
 
 const QString AskSaveText = QStringLiteral("Сохранить изменения в настройках программы? ");
 const QString SavedText = QStringLiteral("Настройки успешно сохранены!");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // The guest with settings loaded from a file of their own, and the settings
 // page of the start window.

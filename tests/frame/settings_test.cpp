@@ -4,6 +4,7 @@
 #include "frame/f00.h"
 #include "frame/settings.h"
 #include "platform/text_file.h"
+#include "support/file_bytes.h"
 #include "support/test_program.h"
 
 #include <QDir>
@@ -18,19 +19,6 @@ using frame::Save_Nastr;
 using frame::Test_Dir;
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void putBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    file.write(bytes);
-}
 
 // A fresh program whose current user has a folder of their own, and a folder
 // the user may export into.

@@ -8,6 +8,7 @@
 #include "platform/text_file.h"
 #include "selfcorrection/f01.h"
 #include "selfcorrection/reading_order_texts.h"
+#include "support/file_bytes.h"
 #include "support/test_program.h"
 
 #include <QCloseEvent>
@@ -24,12 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // Copies the shipped content into the test's program folder.
 void layOutContent(const TestProgram &test)

@@ -2,6 +2,7 @@
 
 #include "goals/f02.h"
 #include "platform/page_control.h"
+#include "support/file_bytes.h"
 #include "support/test_program.h"
 
 #include <QDir>
@@ -9,19 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-inline QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-inline void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // A started program with its goals workspace, and the ways a test makes a
 // user current.

@@ -63,11 +63,11 @@ TEST(MainGoalsFile, TheReaderSurvivesDamagedAndOversizedFiles)
         {QByteArray("\x00\xff\r\n", 4), {""}},
     };
     for (const auto &[bytes, goals] : cases) {
-        writeFile(path, bytes);
+        putBytes(path, bytes);
         EXPECT_EQ(Read_MainCeli(folder.path()), goals);
     }
     // A file past the size cap is read only as far as the cap.
-    writeFile(path, frame::Encode_Text("1. Первая").toLatin1() + "\r\n" + QByteArray(2 * 1024 * 1024, 'A')
+    putBytes(path, frame::Encode_Text("1. Первая").toLatin1() + "\r\n" + QByteArray(2 * 1024 * 1024, 'A')
                         + "\r\n" + frame::Encode_Text("2. За пределом").toLatin1() + "\r\n");
     const QStringList capped = Read_MainCeli(folder.path());
     ASSERT_FALSE(capped.isEmpty());
@@ -76,7 +76,7 @@ TEST(MainGoalsFile, TheReaderSurvivesDamagedAndOversizedFiles)
     QByteArray manyLines;
     for (int i = 0; i < 500; ++i)
         manyLines += frame::Encode_Text("цель").toLatin1() + "\r\n";
-    writeFile(path, manyLines);
+    putBytes(path, manyLines);
     EXPECT_EQ(Read_MainCeli(folder.path()).size(), goals::MaxMainGoalLines);
 }
 
@@ -156,7 +156,7 @@ TEST_F(MainGoals, TheStepsAfterTheWishesNeedStoredGoals)
         test().dialogs().answerOk();
         (f02().*c.press)();
         EXPECT_EQ(page(), 0);
-        writeFile(goalsFile(), QByteArray());   // empty counts as none
+        putBytes(goalsFile(), QByteArray());   // empty counts as none
         test().dialogs().answerOk();
         (f02().*c.press)();
         EXPECT_EQ(page(), 0);

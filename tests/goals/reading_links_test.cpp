@@ -41,7 +41,7 @@ protected:
         GoalsTest::SetUp();
         ASSERT_TRUE(QDir().mkpath(test().path("Data")));
         for (int book : {2, 6})
-            writeFile(test().path(QStringLiteral("Data/book%1.exe").arg(book)), "MZ");
+            putBytes(test().path(QStringLiteral("Data/book%1.exe").arg(book)), "MZ");
     }
 
     std::optional<QString> lastViewedPage(int book)

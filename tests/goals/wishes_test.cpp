@@ -181,7 +181,7 @@ TEST_F(Wishes, GoingOnWithoutWishesWritesAnEmptyFileAndStays)
 TEST_F(Wishes, LeavingWithNoForgetsTheChangesAndWithYesKeepsThem)
 {
     becomeUser("Мария");
-    writeFile(celiPath("Мария"), record(4, 1, "старое"));
+    putBytes(celiPath("Мария"), record(4, 1, "старое"));
     for (const bool save : {false, true}) {
         SCOPED_TRACE(save ? "Yes" : "No");
         f02().XpB5_Click();
@@ -201,7 +201,7 @@ TEST_F(Wishes, LeavingWithNoForgetsTheChangesAndWithYesKeepsThem)
 TEST_F(Wishes, AnotherUsersWishesAreNeverShownOrSaved)
 {
     becomeUser("Анна");
-    writeFile(celiPath("Анна"), record(1, 1, "мечта Анны"));
+    putBytes(celiPath("Анна"), record(1, 1, "мечта Анны"));
     f02().XpB5_Click();
     room().sphereButtons[1]->click();
     ASSERT_EQ(room().Text[1]->text(), QStringLiteral("мечта Анны"));

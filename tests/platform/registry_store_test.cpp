@@ -1,4 +1,5 @@
 #include "platform/registry_store.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,19 +21,6 @@ template <std::size_t N>
 QByteArray raw(const char (&text)[N])
 {
     return QByteArray(text, qsizetype(N - 1));
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 class RegistryStoreTest : public ::testing::Test {
@@ -70,7 +58,7 @@ TEST_F(RegistryStoreTest, ValuesSurviveTheFileAndAnotherStoreObject)
         EXPECT_EQ(other.value(BookKey, value.name), std::optional(value.text)) << value.name.toStdString();
 
     // The key path itself is kept literally, backslashes and Cyrillic included.
-    EXPECT_TRUE(contents(file).contains(("[" + BookKey + "]\n").toUtf8()));
+    EXPECT_TRUE(fileBytes(file).contains(("[" + BookKey + "]\n").toUtf8()));
 }
 
 TEST_F(RegistryStoreTest, CreatingAKeyCreatesTheKeysAboveIt)
@@ -113,7 +101,7 @@ TEST_F(RegistryStoreTest, NamesCompareWithoutCaseAndKeepTheirFirstSpelling)
     ASSERT_TRUE(store.setValue(BookKey.toUpper(), QStringLiteral("lastviewedpage"), QStringLiteral("1470")));
 
     EXPECT_EQ(store.value(BookKey, QStringLiteral("LastViewedPage")), std::optional<QString>(QStringLiteral("1470")));
-    const QByteArray bytes = contents(file);
+    const QByteArray bytes = fileBytes(file);
     EXPECT_TRUE(bytes.contains("LastViewedPage=1470\n"));
     EXPECT_FALSE(bytes.contains("lastviewedpage"));
     EXPECT_EQ(bytes.count('['), 6);   // the five keys above the book's key, and the key
@@ -158,7 +146,7 @@ TEST_F(RegistryStoreTest, DamagedFilesGiveWhatCanBeRead)
     };
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
     for (const auto &c : cases) {
-        put(file, c.bytes);
+        putBytes(file, c.bytes);
         const std::optional<QString> value = store.value(QString::fromUtf8(c.key), QStringLiteral("v"));
         const std::optional<QString> expected =
             c.expected ? std::optional(QString::fromUtf8(c.expected)) : std::nullopt;

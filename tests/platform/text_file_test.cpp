@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "support/no_file_growth.h"
+#include "support/file_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -31,19 +32,6 @@ QStringList allFields(FieldReader &reader)
     while (!reader.atEnd())
         fields << reader.nextField();
     return fields;
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void put(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 QStringList entries(const QString &folder)
@@ -162,12 +150,12 @@ TEST(FieldReader, OpensFiles)
     EXPECT_FALSE(folder.exists());
     EXPECT_TRUE(folder.atEnd());
 
-    put(dir.filePath("empty.ini"), {});
+    putBytes(dir.filePath("empty.ini"), {});
     const FieldReader empty = FieldReader::open(dir.filePath("empty.ini"));
     EXPECT_TRUE(empty.exists());
     EXPECT_TRUE(empty.atEnd());
 
-    put(dir.filePath("data.ini"), raw("\xC4\xE0,1\r\n2\r\n"));
+    putBytes(dir.filePath("data.ini"), raw("\xC4\xE0,1\r\n2\r\n"));
     FieldReader data = FieldReader::open(dir.filePath("data.ini"));
     EXPECT_TRUE(data.exists());
     EXPECT_EQ(allFields(data), QStringList({QString::fromUtf8("Да"), "1", "2"}));
@@ -194,13 +182,13 @@ TEST(ReadLines, GivesExactlyTheLinesAskedFor)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = dir.filePath("lines.ini");
-        put(path, c.bytes);
+        putBytes(path, c.bytes);
         EXPECT_EQ(readLines(path, c.count), c.lines);
     }
 
     EXPECT_EQ(readLines(dir.filePath("missing.ini"), 3), QStringList({"", "", ""}));
     EXPECT_EQ(readFirstLine(dir.filePath("missing.ini")), "");
-    put(dir.filePath("pic.pic"), raw("my picture, 1.jpg\r\nnext\r\n"));
+    putBytes(dir.filePath("pic.pic"), raw("my picture, 1.jpg\r\nnext\r\n"));
     EXPECT_EQ(readFirstLine(dir.filePath("pic.pic")), "my picture, 1.jpg");
 }
 
@@ -209,19 +197,19 @@ TEST(WriteLines, WritesWindows1251WithCrLf)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("out.ini");
-    put(path, QByteArray(100, 'z'));  // a longer old file is replaced whole
+    putBytes(path, QByteArray(100, 'z'));  // a longer old file is replaced whole
 
     const QStringList lines = {QString::fromUtf8("№ 1"), "", QString::fromUtf8("Привет, мир")};
     ASSERT_TRUE(writeLines(path, lines));
-    EXPECT_EQ(contents(path), raw("\xB9 1\r\n\r\n\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0\r\n"));
+    EXPECT_EQ(fileBytes(path), raw("\xB9 1\r\n\r\n\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0\r\n"));
     EXPECT_EQ(readLines(path, 3), lines);
     EXPECT_EQ(entries(dir.path()), QStringList({"out.ini"}));  // no temporary file left
 
     ASSERT_TRUE(writeLines(path, {}));
-    EXPECT_EQ(contents(path), QByteArray());
+    EXPECT_EQ(fileBytes(path), QByteArray());
 
     ASSERT_TRUE(writeBytes(path, raw("\x00\xFF\r")));
-    EXPECT_EQ(contents(path), raw("\x00\xFF\r"));
+    EXPECT_EQ(fileBytes(path), raw("\x00\xFF\r"));
     EXPECT_EQ(entries(dir.path()), QStringList({"out.ini"}));
 }
 
@@ -256,7 +244,7 @@ TEST_P(FailedWrite, LeavesTheOldFileAsItWas)
     const QString target = place.prepare(dir.path());
     const QString folder = QFileInfo(target).absolutePath();
     const QStringList before = entries(folder);
-    const QByteArray old = contents(target);
+    const QByteArray old = fileBytes(target);
 
     const std::pair<const char *, std::function<bool()>> writers[] = {
         {"writeLines", [&] { return writeLines(target, {"new", "lines"}); }},
@@ -265,7 +253,7 @@ TEST_P(FailedWrite, LeavesTheOldFileAsItWas)
     for (const auto &[name, write] : writers) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(write());
-        EXPECT_EQ(contents(target), old);
+        EXPECT_EQ(fileBytes(target), old);
         EXPECT_EQ(entries(folder), before);
     }
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -279,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingPlace{"TargetIsFolder",
                      [](const QString &root) {
                          QDir(root).mkdir("settings.ini");
-                         put(root + "/settings.ini/inner.ini", "old\r\n");
+                         putBytes(root + "/settings.ini/inner.ini", "old\r\n");
                          return root + "/settings.ini";
                      },
                      false},
@@ -287,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const QString &root) {
                          const QString folder = root + "/user";
                          QDir(root).mkdir("user");
-                         put(folder + "/settings.ini", "old\r\n");
+                         putBytes(folder + "/settings.ini", "old\r\n");
                          QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
                          return folder + "/settings.ini";
                      },
@@ -301,13 +289,13 @@ TEST(WriteLines, AFullDiskLeavesTheOldFileAsItWas)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString target = dir.filePath("settings.ini");
-    put(target, "old\r\n");
+    putBytes(target, "old\r\n");
     {
         NoFileGrowth full;
         EXPECT_FALSE(writeLines(target, {"new", "lines"}));
         EXPECT_FALSE(writeBytes(target, "new bytes"));
     }
-    EXPECT_EQ(contents(target), QByteArray("old\r\n"));
+    EXPECT_EQ(fileBytes(target), QByteArray("old\r\n"));
     EXPECT_EQ(entries(dir.path()), QStringList({"settings.ini"}));
 }
 
@@ -318,7 +306,7 @@ TEST(AppendLine, AppendsCrLfLinesInWindows1251)
     const QString path = dir.filePath("debug.txt");
     ASSERT_TRUE(appendLine(path, QString::fromUtf8("Старт")));
     ASSERT_TRUE(appendLine(path, "2"));
-    EXPECT_EQ(contents(path), raw("\xD1\xF2\xE0\xF0\xF2\r\n" "2\r\n"));
+    EXPECT_EQ(fileBytes(path), raw("\xD1\xF2\xE0\xF0\xF2\r\n" "2\r\n"));
     EXPECT_FALSE(appendLine(dir.filePath("gone/debug.txt"), "x"));
     EXPECT_FALSE(QFile::exists(dir.filePath("gone")));
 }
