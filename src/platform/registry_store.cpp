@@ -3,7 +3,6 @@
 #include "platform/text_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
@@ -157,18 +156,23 @@ Tree parse(const QByteArray &bytes)
     return tree;
 }
 
-Tree load(const QString &path)
+struct Loaded {
+    Tree tree;
+    bool cutByCap = false;  // the file holds more than was read
+};
+
+Loaded load(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    bool cut = false;
+    std::optional<QByteArray> bytes = readBytes(path, MaxRegistryBytes, &cut);
+    if (!bytes)
         return {};
-    QByteArray bytes = file.read(MaxRegistryBytes);
     // Cut off at the cap: the last line may be torn, so it counts as absent.
-    if (!file.atEnd()) {
-        const qsizetype lastBreak = bytes.lastIndexOf('\n');
-        bytes.truncate(lastBreak < 0 ? 0 : lastBreak + 1);
+    if (cut) {
+        const qsizetype lastBreak = bytes->lastIndexOf('\n');
+        bytes->truncate(lastBreak < 0 ? 0 : lastBreak + 1);
     }
-    return parse(bytes);
+    return {parse(*bytes), cut};
 }
 
 QByteArray serialise(const Tree &tree)
@@ -216,34 +220,51 @@ bool RegistryStore::keyExists(const QString &keyPath) const
     // A root is always there.
     if (names.size() == 1)
         return true;
-    Tree tree = load(filePath_);
+    Tree tree = load(filePath_).tree;
     return findKey(tree, names) != nullptr;
+}
+
+bool RegistryStore::report(Failure failure)
+{
+    lastFailure_ = failure;
+    return failure == Failure::None;
 }
 
 bool RegistryStore::createKey(const QString &keyPath)
 {
     const QStringList names = namesOf(keyPath);
     if (names.isEmpty())
-        return false;
-    Tree tree = load(filePath_);
+        return report(Failure::NoKey);
+    Loaded loaded = load(filePath_);
+    if (loaded.cutByCap)
+        return report(Failure::TooLarge);
+    Tree &tree = loaded.tree;
     const std::size_t before = tree.size();
     makeKey(tree, names);
-    return tree.size() == before || save(filePath_, tree);
+    if (tree.size() != before && !save(filePath_, tree))
+        return report(Failure::WriteFailed);
+    return report(Failure::None);
 }
 
 bool RegistryStore::setValue(const QString &keyPath, const QString &name, const QString &text)
 {
     const QStringList names = namesOf(keyPath);
     if (names.isEmpty())
-        return false;
-    Tree tree = load(filePath_);
+        return report(Failure::NoKey);
+    Loaded loaded = load(filePath_);
+    // Checked first: the key may lie past the cap.
+    if (loaded.cutByCap)
+        return report(Failure::TooLarge);
+    Tree &tree = loaded.tree;
     Key *key = names.size() == 1 ? &makeKey(tree, names) : findKey(tree, names);
     if (!key)
-        return false;
+        return report(Failure::NoKey);
     if (const Value *old = findValue(*key, name); old && old->text == text)
-        return true;
+        return report(Failure::None);
     setIn(*key, name, text);
-    return save(filePath_, tree);
+    if (!save(filePath_, tree))
+        return report(Failure::WriteFailed);
+    return report(Failure::None);
 }
 
 std::optional<QString> RegistryStore::value(const QString &keyPath, const QString &name) const
@@ -251,7 +272,7 @@ std::optional<QString> RegistryStore::value(const QString &keyPath, const QStrin
     const QStringList names = namesOf(keyPath);
     if (names.isEmpty())
         return std::nullopt;
-    Tree tree = load(filePath_);
+    Tree tree = load(filePath_).tree;
     Key *key = findKey(tree, names);
     const Value *found = key ? findValue(*key, name) : nullptr;
     if (!found)

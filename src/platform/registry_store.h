@@ -8,7 +8,7 @@
 namespace platform {
 
 // The most of the store's file a reader takes in; the rest of a larger file
-// counts as absent.
+// counts as absent, and such a file is never changed.
 inline constexpr qint64 MaxRegistryBytes = qint64(1024) * 1024;
 
 // Named string values under a tree of keys, kept for the OS user in one text
@@ -34,8 +34,19 @@ inline constexpr qint64 MaxRegistryBytes = qint64(1024) * 1024;
 // "%" itself and line breaks and other control characters are written so in
 // paths, names and texts, and "=", "[" and "#" in value names as well. A line
 // that fits none of these is skipped; so is a value line before any key.
+//
+// A file larger than `MaxRegistryBytes` is read only up to the cap, and a
+// change would lose the rest: every change to it is refused.
 class RegistryStore {
 public:
+    // Why the last change (`createKey`, `setValue`) gave false.
+    enum class Failure {
+        None,         // it succeeded
+        NoKey,        // the key does not exist, or the path has no names
+        TooLarge,     // the file is larger than MaxRegistryBytes; it was left as it was
+        WriteFailed,  // the file could not be written; it was left as it was
+    };
+
     // The store in the given file (created at the first change, with its folder).
     explicit RegistryStore(QString filePath);
     // The store of the current OS user, in the shared configuration folder.
@@ -48,18 +59,29 @@ public:
     // Whether the key exists; a path with no names does not.
     bool keyExists(const QString &keyPath) const;
     // Creates the key and every missing key above it. True when the key
-    // exists afterwards; false for a path with no names or when the file
-    // could not be written.
+    // exists afterwards; false for a path with no names, for a file that is
+    // too large (even when the key is there), or when the file could not be
+    // written.
     bool createKey(const QString &keyPath);
 
     // Sets the named value of an existing key to the text. False, and nothing
-    // written, when the key does not exist or the file could not be written.
+    // written, when the key does not exist, the file is too large (even when
+    // the value already has the text) or the file could not be written.
     bool setValue(const QString &keyPath, const QString &name, const QString &text);
-    // The text of the named value; nothing when the key or the value is missing.
+    // The text of the named value; nothing when the key or the value is
+    // missing. A file that is too large gives what lies within the cap.
     std::optional<QString> value(const QString &keyPath, const QString &name) const;
 
+    // What went wrong in the last change; None after one that succeeded and
+    // before the first.
+    Failure lastFailure() const { return lastFailure_; }
+
 private:
+    // Keeps the outcome of a change; true for None.
+    bool report(Failure failure);
+
     QString filePath_;
+    Failure lastFailure_ = Failure::None;
 };
 
 } // namespace platform

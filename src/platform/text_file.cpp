@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace platform {
@@ -62,11 +63,38 @@ qsizetype skipLineEnd(const char *data, qsizetype size, qsizetype pos)
     return pos;
 }
 
-qsizetype findLineEnd(const char *data, qsizetype size, qsizetype pos)
+// The first CR or LF in [from, to), or `to`. The search goes by blocks that
+// grow from short to long, so a short line costs little and a file without one
+// kind of line end is not searched to its end for it at every line.
+qsizetype findLineEnd(const char *data, qsizetype from, qsizetype to)
 {
-    while (pos < size && classOf(data[pos]) != LineEnd)
-        ++pos;
-    return pos;
+    qsizetype block = 256;
+    for (qsizetype begin = from; begin < to; begin += block, block = qMin<qsizetype>(block * 2, 64 * 1024)) {
+        const qsizetype end = to - begin > block ? begin + block : to;
+        const void *lf = std::memchr(data + begin, '\n', std::size_t(end - begin));
+        const qsizetype stop = lf ? static_cast<const char *>(lf) - data : end;
+        if (const void *cr = std::memchr(data + begin, '\r', std::size_t(stop - begin)))
+            return static_cast<const char *>(cr) - data;
+        if (lf)
+            return stop;
+    }
+    return to;
+}
+
+// The first step of reading a file whose size says nothing (a pipe, a /proc file).
+constexpr qint64 FirstChunk = 64 * 1024;
+
+// Reads into `data` until `size` bytes are there or the file ends (or fails).
+qint64 readFully(QFile &file, char *data, qint64 size)
+{
+    qint64 filled = 0;
+    while (filled < size) {
+        const qint64 got = file.read(data + filled, size - filled);
+        if (got <= 0)
+            break;
+        filled += got;
+    }
+    return filled;
 }
 
 QByteArray joinLines(const QStringList &lines)
@@ -85,6 +113,49 @@ QByteArray joinLines(const QStringList &lines)
 
 } // namespace
 
+std::optional<QByteArray> readBytes(const QString &path, qint64 cap, bool *cutByCap)
+{
+    if (cutByCap)
+        *cutByCap = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    cap = qMax<qint64>(cap, 0);
+
+    // Every buffer is reserved at the exact size wanted: QByteArray::resize
+    // alone would round it up.
+    QByteArray bytes;
+    qint64 filled = 0;
+    qint64 room = file.isSequential() ? 0 : qBound<qint64>(0, file.size(), cap);
+    for (;;) {
+        if (room > filled) {
+            bytes.reserve(room);
+            bytes.resize(room);
+            filled += readFully(file, bytes.data() + filled, room - filled);
+            if (filled < room)
+                break;
+        }
+        // One byte more tells the end of the file from a file that holds more
+        // than it said (or says nothing of its size).
+        char more = 0;
+        if (readFully(file, &more, 1) == 0)
+            break;
+        if (filled == cap) {
+            if (cutByCap)
+                *cutByCap = true;
+            break;
+        }
+        room = qMin(cap, qMax(filled * 2, filled + FirstChunk));
+        bytes.reserve(room);
+        bytes.resize(filled + 1);
+        bytes[filled++] = more;
+    }
+    bytes.resize(filled);
+    if (bytes.capacity() > filled)
+        bytes.squeeze();
+    return bytes;
+}
+
 FieldReader::FieldReader(QByteArray bytes)
     : m_bytes(std::move(bytes)), m_exists(true)
 {
@@ -92,10 +163,13 @@ FieldReader::FieldReader(QByteArray bytes)
 
 FieldReader FieldReader::open(const QString &path, qint64 cap)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    bool cut = false;
+    std::optional<QByteArray> bytes = readBytes(path, cap, &cut);
+    if (!bytes)
         return {};
-    return FieldReader(file.read(qMax<qint64>(cap, 0)));
+    FieldReader reader(std::move(*bytes));
+    reader.m_cutByCap = cut;
+    return reader;
 }
 
 QString FieldReader::nextField()
@@ -137,11 +211,28 @@ QString FieldReader::nextField()
 
 QString FieldReader::nextLine()
 {
+    return nextLine(std::numeric_limits<qsizetype>::max());
+}
+
+QString FieldReader::nextLine(qsizetype maxLineBytes, bool *tooLong)
+{
     const char *data = m_bytes.constData();
     const qsizetype size = m_bytes.size();
     const qsizetype begin = m_pos;
-    const qsizetype end = findLineEnd(data, size, begin);
+    maxLineBytes = qMax<qsizetype>(maxLineBytes, 0);
+    // The line fits when a line end (or the end of the file) comes within
+    // maxLineBytes + 1 bytes.
+    const bool bounded = size - begin > maxLineBytes;
+    const qsizetype window = bounded ? begin + maxLineBytes + 1 : size;
+    qsizetype end = findLineEnd(data, begin, window);
+    const bool damaged = bounded && end == window;
+    if (damaged)
+        end = findLineEnd(data, window, size);
     m_pos = skipLineEnd(data, size, end);
+    if (tooLong)
+        *tooLong = damaged;
+    if (damaged)
+        return {};
     return decode(data + begin, end - begin, isAscii(data + begin, end - begin));
 }
 
@@ -151,13 +242,13 @@ QStringList readLines(const QString &path, int count)
     QStringList lines;
     lines.reserve(qMax(count, 0));
     for (int i = 0; i < count; ++i)
-        lines.append(reader.nextLine());
+        lines.append(reader.nextLine(MaxLineBytes));
     return lines;
 }
 
 QString readFirstLine(const QString &path)
 {
-    return FieldReader::open(path).nextLine();
+    return FieldReader::open(path).nextLine(MaxLineBytes);
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)

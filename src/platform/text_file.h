@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The program's file channel: every data file is Windows-1251 text on disk
 // with CR LF line ends, and QString in memory. A file is read whole into
 // memory, and replaced whole when written.
@@ -11,6 +13,17 @@ namespace platform {
 
 // The most of one file a reader takes in; the rest of a larger file counts as absent.
 inline constexpr qint64 MaxReadBytes = qint64(64) * 1024 * 1024;
+
+// No line the program writes is longer (line end not counted); a longer line
+// read back is damaged and reads as "".
+inline constexpr qsizetype MaxLineBytes = 1024 * 1024;
+
+// At most `cap` bytes of the file, in a buffer no larger than what the file
+// holds: a regular file is read by its size, a file whose size is unknown or
+// that grows (a pipe, a /proc file) in chunks up to its end or the cap.
+// Nothing for a missing or unreadable file or a folder. `*cutByCap`, when
+// given, tells whether the file held more than the cap.
+std::optional<QByteArray> readBytes(const QString &path, qint64 cap, bool *cutByCap = nullptr);
 
 // Reads a file field by field, the way a Basic program's `Input #` does:
 // - a field ends at a comma or at the end of a line; CR LF, a lone LF and a
@@ -25,6 +38,7 @@ inline constexpr qint64 MaxReadBytes = qint64(64) * 1024 * 1024;
 //   when a line end follows the comma;
 // - a last line without a line end still gives its fields.
 // `nextLine` reads the rest of the current line whole, like `Line Input #`.
+// A file is read up to a cap; what lies past it counts as absent.
 class FieldReader
 {
 public:
@@ -33,12 +47,16 @@ public:
     // A reader of the given bytes; it exists.
     explicit FieldReader(QByteArray bytes);
 
-    // Reads at most `cap` bytes of the file. A missing or unreadable file (or
-    // a folder) gives a reader that is at its end and does not exist.
+    // Reads at most `cap` bytes of the file (see `readBytes`). A missing or
+    // unreadable file (or a folder) gives a reader that is at its end and
+    // does not exist.
     static FieldReader open(const QString &path, qint64 cap = MaxReadBytes);
 
     // True when the file was there and could be read.
     bool exists() const { return m_exists; }
+    // True when the file held more bytes than the cap of `open`: what the
+    // reader gives is not the whole file.
+    bool cutByCap() const { return m_cutByCap; }
     // True when no characters remain; a file ending in a line end is at its
     // end right after its last field.
     bool atEnd() const { return m_pos >= m_bytes.size(); }
@@ -47,17 +65,24 @@ public:
     QString nextField();
     // The rest of the current line without its line end; "" at the end.
     QString nextLine();
+    // The same for a rest of at most `maxLineBytes` bytes. A longer one is
+    // damaged: it gives "", is stepped over without being decoded, and the
+    // reader goes on at the start of the next line. `*tooLong`, when given,
+    // tells whether the line was too long.
+    QString nextLine(qsizetype maxLineBytes, bool *tooLong = nullptr);
 
 private:
     QByteArray m_bytes;
     qsizetype m_pos = 0;
     bool m_exists = false;
+    bool m_cutByCap = false;
 };
 
 // Exactly `count` whole lines of the file; a line the file does not have
-// (a short or missing file) is "".
+// (a short or missing file) is "", and so is a line longer than `MaxLineBytes`.
 QStringList readLines(const QString &path, int count);
-// The file's first line, whole; "" for an empty or missing file.
+// The file's first line, whole; "" for an empty or missing file, or when the
+// line is longer than `MaxLineBytes`.
 QString readFirstLine(const QString &path);
 
 // Replaces the file with the lines, each ending in CR LF, in Windows-1251.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 using platform::RegistryStore;
@@ -84,13 +85,16 @@ TEST_F(RegistryStoreTest, CreatingAKeyCreatesTheKeysAboveIt)
 TEST_F(RegistryStoreTest, AValueNeedsAnExistingKey)
 {
     EXPECT_FALSE(store.setValue(BookKey, QStringLiteral("LastViewedPage"), QStringLiteral("286")));
+    EXPECT_EQ(store.lastFailure(), RegistryStore::Failure::NoKey);
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_FALSE(store.createKey(QString()));
+    EXPECT_EQ(store.lastFailure(), RegistryStore::Failure::NoKey);
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_EQ(store.value(BookKey, QStringLiteral("LastViewedPage")), std::nullopt);
 
     // A root is always there and holds values itself.
     ASSERT_TRUE(store.setValue(QStringLiteral("HKEY_USERS"), QStringLiteral("v"), QStringLiteral("1")));
+    EXPECT_EQ(store.lastFailure(), RegistryStore::Failure::None);
     EXPECT_EQ(store.value(QStringLiteral("HKEY_USERS"), QStringLiteral("v")), std::optional<QString>(QStringLiteral("1")));
 }
 
@@ -152,11 +156,64 @@ TEST_F(RegistryStoreTest, DamagedFilesGiveWhatCanBeRead)
             c.expected ? std::optional(QString::fromUtf8(c.expected)) : std::nullopt;
         EXPECT_EQ(value, expected) << c.what;
 
-        // Whatever was there, the store goes on working and writes a clean file.
+        // A file over the cap is never changed (see AFileOverTheCapIsNeverChanged).
+        if (c.bytes.size() > platform::MaxRegistryBytes) {
+            EXPECT_FALSE(store.createKey(QStringLiteral("A\\Новый"))) << c.what;
+            EXPECT_EQ(store.lastFailure(), RegistryStore::Failure::TooLarge) << c.what;
+            EXPECT_TRUE(fileBytes(file) == c.bytes) << c.what;
+            continue;
+        }
+        // Whatever else was there, the store goes on working and writes a clean file.
         ASSERT_TRUE(store.createKey(QStringLiteral("A\\Новый"))) << c.what;
         ASSERT_TRUE(store.setValue(QStringLiteral("A\\Новый"), QStringLiteral("v"), QStringLiteral("ok"))) << c.what;
         EXPECT_EQ(RegistryStore(file).value(QStringLiteral("a\\новый"), QStringLiteral("v")),
                   std::optional<QString>(QStringLiteral("ok"))) << c.what;
+    }
+}
+
+TEST_F(RegistryStoreTest, AFileOverTheCapIsNeverChanged)
+{
+    // A comment line pads the file to the size given; key A lies within the
+    // cap, key B past it when the file is over the cap.
+    const auto fileOf = [](qint64 size) {
+        const QByteArray head = "[A]\nv=1\n";
+        const QByteArray tail = "[B]\nw=2\n";
+        return head + QByteArray(size - head.size() - tail.size() - 1, '#') + "\n" + tail;
+    };
+    const struct {
+        const char *what;
+        std::function<bool(RegistryStore &)> change;
+    } changes[] = {
+        {"a new key", [](RegistryStore &r) { return r.createKey(QStringLiteral("A\\Новый")); }},
+        {"a key that is there", [](RegistryStore &r) { return r.createKey(QStringLiteral("A")); }},
+        {"a new text",
+         [](RegistryStore &r) { return r.setValue(QStringLiteral("A"), QStringLiteral("v"), QStringLiteral("2")); }},
+        {"the same text",
+         [](RegistryStore &r) { return r.setValue(QStringLiteral("A"), QStringLiteral("v"), QStringLiteral("1")); }},
+        {"a new value",
+         [](RegistryStore &r) { return r.setValue(QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("3")); }},
+        {"a key past the cap",
+         [](RegistryStore &r) { return r.setValue(QStringLiteral("B"), QStringLiteral("w"), QStringLiteral("3")); }},
+        {"a root",
+         [](RegistryStore &r) { return r.setValue(QStringLiteral("HKEY_USERS"), QStringLiteral("v"), QStringLiteral("3")); }},
+    };
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    const QByteArray over = fileOf(platform::MaxRegistryBytes + 1);
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.what);
+        putBytes(file, over);
+        EXPECT_FALSE(c.change(store));
+        EXPECT_EQ(store.lastFailure(), RegistryStore::Failure::TooLarge);
+        EXPECT_TRUE(fileBytes(file) == over);  // byte for byte
+        // What lies within the cap still reads.
+        EXPECT_EQ(store.value(QStringLiteral("A"), QStringLiteral("v")), std::optional<QString>(QStringLiteral("1")));
+        EXPECT_EQ(store.value(QStringLiteral("B"), QStringLiteral("w")), std::nullopt);
+
+        // A file of exactly the cap is whole, and changes.
+        putBytes(file, fileOf(platform::MaxRegistryBytes));
+        EXPECT_TRUE(c.change(store));
+        EXPECT_EQ(store.lastFailure(), RegistryStore::Failure::None);
+        EXPECT_TRUE(store.value(QStringLiteral("B"), QStringLiteral("w")).has_value());
     }
 }
 
@@ -166,7 +223,9 @@ TEST_F(RegistryStoreTest, AnUnwritableFileChangesNothing)
     ASSERT_TRUE(QDir().mkpath(file));
     EXPECT_FALSE(store.keyExists(BookKey));
     EXPECT_FALSE(store.createKey(BookKey));
+    EXPECT_EQ(store.lastFailure(), RegistryStore::Failure::WriteFailed);
     EXPECT_FALSE(store.setValue(QStringLiteral("HKEY_USERS"), QStringLiteral("v"), QStringLiteral("1")));
+    EXPECT_EQ(store.lastFailure(), RegistryStore::Failure::WriteFailed);
     EXPECT_EQ(store.value(QStringLiteral("HKEY_USERS"), QStringLiteral("v")), std::nullopt);
     EXPECT_TRUE(QFileInfo(file).isDir());
 }

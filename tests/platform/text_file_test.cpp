@@ -10,10 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <random>
-#include <unistd.h>
+#include <thread>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -163,6 +169,273 @@ TEST(FieldReader, OpensFiles)
     // Past the cap the file counts as absent.
     FieldReader capped = FieldReader::open(dir.filePath("data.ini"), 5);
     EXPECT_EQ(allFields(capped), QStringList({QString::fromUtf8("Да"), "1"}));
+}
+
+namespace {
+
+// Lines "0000000" to the given count, each ending in CR LF: a misplaced or
+// repeated chunk shows in the lines.
+QByteArray numberedLines(int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += QByteArray::number(i).rightJustified(7, '0') + "\r\n";
+    return bytes;
+}
+
+QStringList allLines(FieldReader &reader)
+{
+    QStringList lines;
+    while (!reader.atEnd())
+        lines << reader.nextLine();
+    return lines;
+}
+
+// The lines of the first `cap` bytes, read from memory.
+QStringList linesWithin(const QByteArray &bytes, qint64 cap)
+{
+    FieldReader reader(bytes.left(cap));
+    return allLines(reader);
+}
+
+// The address space the process holds now.
+rlim_t addressSpaceInUse()
+{
+    QFile statm("/proc/self/statm");
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return rlim_t(statm.readAll().split(' ').value(0).toULongLong()) * rlim_t(sysconf(_SC_PAGESIZE));
+}
+
+// Feeds the bytes to a pipe from another thread, for a reader that opens the
+// pipe by its /proc path: a file whose size is unknown.
+class PipeFeed
+{
+public:
+    explicit PipeFeed(QByteArray bytes)
+        : m_bytes(std::move(bytes))
+    {
+        if (::pipe(m_ends) != 0)
+            return;
+        m_writer = std::thread([this] {
+            const char *data = m_bytes.constData();
+            qsizetype left = m_bytes.size();
+            while (left > 0) {
+                const ssize_t done = ::write(m_ends[1], data, std::size_t(left));
+                if (done <= 0)
+                    break;
+                data += done;
+                left -= done;
+            }
+            ::close(m_ends[1]);
+        });
+    }
+    ~PipeFeed()
+    {
+        // Takes what the reader left, so the writer can finish.
+        char rest[4096];
+        while (m_ends[0] >= 0 && ::read(m_ends[0], rest, sizeof rest) > 0) {
+        }
+        if (m_writer.joinable())
+            m_writer.join();
+        if (m_ends[0] >= 0)
+            ::close(m_ends[0]);
+    }
+    PipeFeed(const PipeFeed &) = delete;
+    PipeFeed &operator=(const PipeFeed &) = delete;
+
+    bool isValid() const { return m_writer.joinable(); }
+    QString path() const { return QStringLiteral("/proc/self/fd/%1").arg(m_ends[0]); }
+
+private:
+    QByteArray m_bytes;
+    int m_ends[2] = {-1, -1};
+    std::thread m_writer;
+};
+
+} // namespace
+
+TEST(FieldReaderDeathTest, ReadersTakeOnlyWhatTheFileHolds)
+{
+    // The child starts anew rather than forking a process with Qt's threads.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto openMany = [] {
+        bool whole = false;
+        {
+            QTemporaryDir dir;
+            const QString small = dir.filePath("small.ini");
+            putBytes(small, "abc");
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = addressSpaceInUse() + rlim_t(256) * 1024 * 1024;
+            setrlimit(RLIMIT_AS, &limit);
+
+            // Twenty of each held at once would need 2.5 GB if each took the cap.
+            std::vector<FieldReader> readers;
+            for (int i = 0; i < 20; ++i) {
+                readers.push_back(FieldReader::open(small, MaxReadBytes));
+                readers.push_back(FieldReader::open("/proc/self/status", MaxReadBytes));
+            }
+            whole = true;
+            for (std::size_t i = 0; i < readers.size(); i += 2) {
+                whole = whole && readers[i].nextLine() == "abc" && !readers[i].cutByCap();
+                whole = whole && readers[i + 1].nextLine().startsWith("Name:")
+                        && !readers[i + 1].cutByCap();
+            }
+        }
+        std::exit(whole ? 0 : 1);
+    };
+    EXPECT_EXIT(openMany(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(FieldReader, TellsWhenTheCapCutItShort)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray bytes = numberedLines(40000);  // 360,000 bytes
+    const qint64 size = bytes.size();
+    const QString path = dir.filePath("data.ini");
+    putBytes(path, bytes);
+    putBytes(dir.filePath("empty.ini"), {});
+
+    struct Case { const char *what; QByteArray bytes; qint64 cap; bool cut; };
+    const Case cases[] = {
+        {"under the default cap", bytes, MaxReadBytes, false},
+        {"one byte under the cap", bytes, size + 1, false},
+        {"exactly the cap", bytes, size, false},
+        {"one byte over the cap", bytes, size - 1, true},
+        {"a third of it", bytes, size / 3, true},
+        {"a cap of one byte", bytes, 1, true},
+        {"a cap of nothing", bytes, 0, true},
+        {"an empty file, a cap of nothing", {}, 0, false},
+        {"an empty file", {}, MaxReadBytes, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = c.bytes.isEmpty() ? dir.filePath("empty.ini") : path;
+        FieldReader reader = FieldReader::open(file, c.cap);
+        EXPECT_TRUE(reader.exists());
+        EXPECT_EQ(reader.cutByCap(), c.cut);
+        EXPECT_EQ(allLines(reader), linesWithin(c.bytes, c.cap));
+
+        // A pipe tells nothing of its size: it is read in chunks.
+        PipeFeed pipe(c.bytes);
+        ASSERT_TRUE(pipe.isValid());
+        FieldReader piped = FieldReader::open(pipe.path(), c.cap);
+        EXPECT_TRUE(piped.exists());
+        EXPECT_EQ(piped.cutByCap(), c.cut);
+        EXPECT_EQ(allLines(piped), linesWithin(c.bytes, c.cap));
+    }
+
+    // A /proc file says it is empty but is not.
+    FieldReader status = FieldReader::open("/proc/self/status");
+    EXPECT_FALSE(status.cutByCap());
+    EXPECT_TRUE(status.nextLine().startsWith("Name:"));
+    FieldReader statusCapped = FieldReader::open("/proc/self/status", 5);
+    EXPECT_TRUE(statusCapped.cutByCap());
+    EXPECT_EQ(allLines(statusCapped), QStringList({"Name:"}));
+
+    EXPECT_FALSE(FieldReader::open(dir.filePath("missing.ini"), 0).cutByCap());
+    EXPECT_FALSE(FieldReader(bytes).cutByCap());
+}
+
+TEST(FieldReader, ALineLongerThanTheLimitReadsAsEmpty)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const qsizetype limit = MaxLineBytes;
+    const auto bytesOf = [](qsizetype size) { return QByteArray(size, 'a'); };
+    struct Line { QString text; bool tooLong = false; };
+    const auto lineOf = [](qsizetype size) { return Line{QString(size, 'a')}; };
+    const Line damaged{{}, true};
+    const QByteArray greeting = raw("\xCF\xF0\xE8\xE2\xE5\xF2, \"1\"");
+    const Line greetingLine{QString::fromUtf8("Привет, \"1\"")};
+
+    struct Case { const char *what; QByteArray bytes; std::vector<Line> lines; };
+    const Case cases[] = {
+        {"one byte under the limit", bytesOf(limit - 1) + "\r\nnext\r\n", {lineOf(limit - 1), {"next"}}},
+        {"at the limit", bytesOf(limit) + "\r\nnext\r\n", {lineOf(limit), {"next"}}},
+        {"at the limit, LF", bytesOf(limit) + "\nnext", {lineOf(limit), {"next"}}},
+        {"at the limit, CR", bytesOf(limit) + "\rnext", {lineOf(limit), {"next"}}},
+        {"one byte over, CR LF", bytesOf(limit + 1) + "\r\nnext\r\n", {damaged, {"next"}}},
+        {"one byte over, LF", bytesOf(limit + 1) + "\nnext\n", {damaged, {"next"}}},
+        {"one byte over, CR", bytesOf(limit + 1) + "\rnext\r", {damaged, {"next"}}},
+        {"5 MB, then a normal line", bytesOf(5'000'000) + "\r\n" + greeting + "\r\n",
+         {damaged, greetingLine}},
+        {"5 MB, CR only", bytesOf(5'000'000) + "\r" + greeting + "\r", {damaged, greetingLine}},
+        {"5 MB, LF then CR is two line ends", bytesOf(5'000'000) + "\n\r" + greeting,
+         {damaged, {""}, greetingLine}},
+        {"between empty lines", "\r\n" + bytesOf(limit + 1) + "\r\n\r\nx",
+         {{""}, damaged, {""}, {"x"}}},
+        {"two in a row", bytesOf(limit + 1) + "\r\n" + bytesOf(3 * limit) + "\nend",
+         {damaged, damaged, {"end"}}},
+        {"the last line, without a line end", "first\r\n" + bytesOf(limit + 1),
+         {{"first"}, damaged}},
+        {"at the limit, the last line without a line end", "first\r\n" + bytesOf(limit),
+         {{"first"}, lineOf(limit)}},
+    };
+    const QString path = dir.filePath("lines.ini");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList texts;
+        FieldReader reader(c.bytes);
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            bool tooLong = !c.lines[i].tooLong;
+            const QString text = reader.nextLine(limit, &tooLong);
+            EXPECT_TRUE(text == c.lines[i].text)
+                << "line " << i << ": " << text.size() << " characters, not " << c.lines[i].text.size();
+            EXPECT_EQ(tooLong, c.lines[i].tooLong) << "line " << i;
+            texts << c.lines[i].text;
+        }
+        EXPECT_TRUE(reader.atEnd());
+
+        putBytes(path, c.bytes);
+        EXPECT_TRUE(readLines(path, int(texts.size())) == texts);
+        EXPECT_TRUE(readFirstLine(path) == texts.front());
+    }
+}
+
+TEST(FieldReader, TheLimitCountsTheRestOfTheLine)
+{
+    FieldReader reader(raw("ab,cdef\r\nab,cdefg\r\n\r\nx"));
+    bool tooLong = true;
+    EXPECT_EQ(reader.nextField(), "ab");
+    EXPECT_EQ(reader.nextLine(4, &tooLong), "cdef");
+    EXPECT_FALSE(tooLong);
+    EXPECT_EQ(reader.nextField(), "ab");
+    EXPECT_EQ(reader.nextLine(4, &tooLong), "");
+    EXPECT_TRUE(tooLong);
+    EXPECT_EQ(reader.nextLine(0, &tooLong), "");  // an empty line fits any limit
+    EXPECT_FALSE(tooLong);
+    EXPECT_EQ(reader.nextLine(0, &tooLong), "");
+    EXPECT_TRUE(tooLong);
+    EXPECT_TRUE(reader.atEnd());
+    EXPECT_EQ(reader.nextLine(0, &tooLong), "");  // at the end
+    EXPECT_FALSE(tooLong);
+
+    // Without a limit a line of any length comes back whole.
+    FieldReader unbounded(QByteArray(MaxLineBytes + 1, 'a') + "\r\nnext");
+    EXPECT_EQ(unbounded.nextLine().size(), MaxLineBytes + 1);
+    EXPECT_EQ(unbounded.nextLine(), "next");
+}
+
+TEST(FieldReader, FindsLineEndsAtAnyDistance)
+{
+    // Lines end at every kind of line end, at distances around the steps in
+    // which a line end is searched for.
+    for (const qsizetype size : {0, 1, 255, 256, 257, 767, 768, 769, 65535, 65536, 65537, 200000}) {
+        for (const char *end : {"\r\n", "\n", "\r"}) {
+            SCOPED_TRACE(testing::Message() << size << " bytes, line end " << QByteArray(end).toHex().constData());
+            const QByteArray bytes = QByteArray(size, 'a') + end + "b" + end + QByteArray(size, 'c');
+            for (const qsizetype maxLineBytes : {qMax<qsizetype>(size, 1), qsizetype(1) << 40}) {
+                FieldReader reader(bytes);
+                EXPECT_EQ(reader.nextLine(maxLineBytes), QString(size, 'a'));
+                EXPECT_EQ(reader.nextLine(maxLineBytes), "b");
+                EXPECT_EQ(reader.nextLine(maxLineBytes), QString(size, 'c'));
+                EXPECT_TRUE(reader.atEnd());
+            }
+        }
+    }
 }
 
 TEST(ReadLines, GivesExactlyTheLinesAskedFor)
