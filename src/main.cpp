@@ -1,4 +1,4 @@
-#include "frame/program.h"
+#include "app/program.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -9,7 +9,7 @@ int main(int argc, char **argv)
     app.setApplicationName(QStringLiteral("lumiket"));
     // The whole command line after the program's name, as one text.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
-    frame::Program program(QCoreApplication::applicationDirPath(), commandLine, frame::Services::system());
+    app::Program program(QCoreApplication::applicationDirPath(), commandLine, core::Services::system());
     if (!program.start())
         return 0;
     return app.exec();

@@ -2,7 +2,7 @@
 
 namespace goals {
 
-Calendar::Calendar(frame::Program &program) : program_(program)
+Calendar::Calendar(core::Runtime &program) : program_(program)
 {
     setObjectName(QStringLiteral("Calendar"));
     Q_UNUSED(program_);

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace frame { class Program; }
+namespace core { class Runtime; }
 
 namespace goals {
 
@@ -10,10 +10,10 @@ namespace goals {
 class Calendar final : public QWidget {
     Q_OBJECT
 public:
-    explicit Calendar(frame::Program &program);
+    explicit Calendar(core::Runtime &program);
 
 private:
-    frame::Program &program_;
+    core::Runtime &program_;
 };
 
 } // namespace goals

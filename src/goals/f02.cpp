@@ -1,15 +1,20 @@
 #include "goals/f02.h"
 
-#include "frame/program.h"
+#include "core/runtime.h"
+#include "goals/abilities.h"
+#include "goals/declaring.h"
+#include "goals/goal_benefits.h"
 #include "goals/goals_menu.h"
 #include "goals/main_goals.h"
+#include "goals/near_and_far_goals.h"
 #include "goals/obstacles.h"
+#include "goals/week.h"
 #include "goals/wishes.h"
+#include "kit/page_kit.h"
+#include "kit/page_pane.h"
 #include "platform/caption_button.h"
 #include "platform/clickable_label.h"
 #include "platform/page_control.h"
-#include "platform/rich_text_box.h"
-#include "selfcorrection/f01.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,89 +22,54 @@
 
 namespace goals {
 
+using kit::SideMenuEntry;
+
 namespace {
 
-constexpr int SideMenuWidth = 260;   // as wide as the self-correction workspace's menu
-
-struct SideMenuButton {
-    platform::CaptionButton *F02::*button;
-    const char *name;
-    const char16_t *caption;
-    void (F02::*press)();
-};
-
-// Top to bottom, as the side menu shows them.
-const SideMenuButton SideMenu[] = {
-    {&F02::XpB1, "XpB1", u"Почитать или послушать книги А. Лумикет", &F02::XpB1_Click},
-    {&F02::XpB12, "XpB12", u"Послушать аудиозаписи выступлений А. Лумикет на разные темы", &F02::XpB12_Click},
-    {&F02::XpB13, "XpB13", u"Послушать аудиозаписи специальных медитаций и настроев", &F02::XpB13_Click},
-    {&F02::XpB14, "XpB14", u"Начать (или продолжить)  самоанализ причин возникновения   ваших переживаний",
-     &F02::XpB14_Click},
-    {&F02::XpB15, "XpB15", u"Начать (или продолжить) практическую  работу  со своими целями", &F02::XpB15_Click},
-    {&F02::XpB16, "XpB16", u"Поработать с инструментом  для поднятия своей самооценки", &F02::XpB16_Click},
-    {&F02::XpB17, "XpB17",
-     u"Почитать ответы на вопросы по разным  ситуациям  из личной жизни, сферы отношений между людьми, бизнеса, "
-     u"здоровья...",
-     &F02::XpB17_Click},
-    {&F02::XpB18, "XpB18", u"Поработать с Энциклопедией идеализаций", &F02::XpB18_Click},
-    {&F02::XpB19, "XpB19", u"Расслабиться, отдохнуть, улыбнуться  ", &F02::XpB19_Click},
-    {&F02::XpB78, "XpB78", u"Развить свои способности", &F02::XpB78_Click},
-    {&F02::XpB2, "XpB2", u"                 Назад                            ", &F02::XpB2_Click},
-    {&F02::XpB3, "XpB3", u"           Завершение работы", &F02::XpB3_Click},
-};
+// The number of this workspace's abilities button.
+constexpr int AbilitiesButton = 78;
 
 } // namespace
 
-F02::F02(frame::Program &program) : LargeWindow(program)
+F02::F02(core::Runtime &runtime) : LargeWindow(runtime)
 {
     setObjectName(QStringLiteral("F02"));
-    QVBoxLayout *outer = buildFrame(QStringLiteral("goals--F02"), QStringLiteral("Picture19"), Picture19);
+    QVBoxLayout *outer = buildFrame(QStringLiteral("goals--F02"), QStringLiteral("Picture19"));
+    Picture19 = minimisePicture();
 
     auto *body = new QHBoxLayout;
     outer->addLayout(body, 1);
     body->addLayout(buildSideMenu());
 
-    auto *pane = new QVBoxLayout;
-    body->addLayout(pane, 1);
-    // The reminder's list of goals, above the pages.
-    Text44 = makeReminderList();
-    pane->addWidget(Text44);
-    ATab = new platform::PageControl(PageCount, this);
-    ATab->setObjectName(QStringLiteral("ATab"));
+    pane_ = new kit::PagePane(Page::Count, QStringLiteral("Image2"), this);
+    ATab = pane_->pages();
     ATab->setStyleSheet(QStringLiteral("platform--PageControl > QWidget { background: white; }"));
-    pane->addWidget(ATab, 1);
-    Image2 = new QLabel(this);
-    Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setAlignment(Qt::AlignCenter);
-    Image2->hide();
-    pane->addWidget(Image2, 1);
+    body->addWidget(pane_, 1);
 
+    // Every content page is framed here under its header picture; the rooms
+    // fill the pages they own, in any order.
     for (int member = 0; member < HeaderCount; ++member) {
-        QWidget *page = ATab->page(member < ContentPages ? member : StartPage);
-        auto *layout = new QVBoxLayout(page);
-        Image1[member] = new QLabel(page);
-        Image1[member]->setObjectName(QStringLiteral("Image1(%1)").arg(member));
-        layout->addWidget(Image1[member], 0, Qt::AlignLeft);
-        if (member < ContentPages)
-            pageLayouts_[member] = layout;
+        const bool content = member < Page::ContentCount;
+        const kit::PageFrame frame =
+            kit::framePage(ATab->page(content ? member : Page::Start), QStringLiteral("Image1(%1)").arg(member));
+        Image1[member] = frame.header;
+        if (content)
+            pageLayouts_[member] = frame.column;
         else
-            layout->addStretch();
+            frame.column->addStretch();
     }
 
-    // The boxes the start-up fills; their pages place them.
-    RTB1 = new platform::RichTextBox(this);
-    RTB1->setObjectName(QStringLiteral("RTB1"));
-    RTB1->hide();
-    RTB2 = new platform::RichTextBox(this);
-    RTB2->setObjectName(QStringLiteral("RTB2"));
-    RTB2->hide();
+    menu_ = std::make_unique<GoalsMenu>(runtime, *this);
+    wishes_ = std::make_unique<Wishes>(runtime, *this);
+    mainGoals_ = std::make_unique<MainGoals>(runtime, *this);
+    nearAndFarGoals_ = std::make_unique<NearAndFarGoals>(runtime, *this);
+    declaring_ = std::make_unique<Declaring>(runtime, *this);
+    goalBenefits_ = std::make_unique<GoalBenefits>(runtime, *this);
+    week_ = std::make_unique<Week>(runtime, *this);
+    obstacles_ = std::make_unique<Obstacles>(runtime, *this);
+    abilities_ = std::make_unique<Abilities>(runtime, *this);
 
-    menu_ = std::make_unique<GoalsMenu>(program, *this);
-    wishes_ = std::make_unique<Wishes>(program, *this);
-    mainGoals_ = std::make_unique<MainGoals>(program, *this);
-    obstacles_ = std::make_unique<Obstacles>(program, *this);
-
-    connect(&program.userEvents(), &frame::UserEvents::currentUserChanged, this, &F02::currentUserChanged);
+    connect(&runtime.userEvents(), &core::UserEvents::currentUserChanged, this, &F02::currentUserChanged);
 }
 
 F02::~F02() = default;
@@ -108,22 +78,21 @@ QVBoxLayout *F02::buildSideMenu()
 {
     auto *menu = new QVBoxLayout;
     menu->setSpacing(3);
-    for (const SideMenuButton &item : SideMenu) {
-        const QString caption = QString::fromUtf16(item.caption);
-        auto *button = new platform::CaptionButton(caption, this);
-        button->setObjectName(QLatin1String(item.name));
-        // As tall as the caption's lines at the menu's width.
-        const QRect lines = button->fontMetrics().boundingRect(QRect(0, 0, SideMenuWidth - 18, 1000),
-                                                               Qt::TextWordWrap, caption.trimmed());
-        button->setFixedSize(SideMenuWidth, qMax(30, lines.height() + 10));
-        this->*item.button = button;
-        if (item.button == &F02::XpB2)
-            menu->addSpacing(8);   // back and exit stand apart from the blocks
-        menu->addWidget(button);
-        connect(button, &platform::CaptionButton::clicked, this, item.press);
-    }
+    sideMenu_ = kit::buildSideMenu(this, *menu, AbilitiesButton);
+    void (F02::*const handlers[kit::SideMenuEntryCount])() = {
+        &F02::XpB1_Click,  &F02::XpB12_Click, &F02::XpB13_Click, &F02::XpB14_Click,
+        &F02::XpB15_Click, &F02::XpB16_Click, &F02::XpB17_Click, &F02::XpB18_Click,
+        &F02::XpB19_Click, &F02::XpB78_Click, &F02::XpB2_Click,  &F02::XpB3_Click,
+    };
+    for (int i = 0; i < kit::SideMenuEntryCount; ++i)
+        connect(sideMenu_[i], &platform::CaptionButton::clicked, this, handlers[i]);
+    platform::CaptionButton **named[kit::SideMenuEntryCount] = {&XpB1,  &XpB12, &XpB13, &XpB14, &XpB15, &XpB16,
+                                                                &XpB17, &XpB18, &XpB19, &XpB78, &XpB2,  &XpB3};
+    for (int i = 0; i < kit::SideMenuEntryCount; ++i)
+        *named[i] = sideMenu_[i];
     Image11 = new QLabel(this);
     Image11->setObjectName(QStringLiteral("Image11"));
+    Image11->setPixmap(kit::calmPicture(kit::SideMenuWidth, 48));
     Image11->hide();
     menu->addWidget(Image11, 0, Qt::AlignHCenter);
     menu->addStretch();
@@ -132,7 +101,7 @@ QVBoxLayout *F02::buildSideMenu()
 
 QVBoxLayout *F02::pageLayout(int page) const
 {
-    return page >= 0 && page < ContentPages ? pageLayouts_[page] : nullptr;
+    return page >= 0 && page < Page::ContentCount ? pageLayouts_[page] : nullptr;
 }
 
 void F02::Form_Load()
@@ -152,26 +121,46 @@ void F02::Picture19_Click()
 
 void F02::currentUserChanged()
 {
-    wishes_->clearUserData();
-    mainGoals_->clearUserData();
+    wishes_->currentUserChanged();
+    mainGoals_->currentUserChanged();
 }
 
 // The side menu.
 void F02::XpB15_Click() { menu_->XpB15_Click(); }
 void F02::XpB16_Click() { menu_->XpB16_Click(); }
 void F02::XpB78_Click() { menu_->XpB78_Click(); }
-void F02::XpB1_Click() { menu_->handOver(&selfcorrection::F01::XpB1_Click, "XpB1"); }
-void F02::XpB12_Click() { menu_->handOver(&selfcorrection::F01::XpB12_Click, "XpB12"); }
-void F02::XpB13_Click() { menu_->handOver(&selfcorrection::F01::XpB13_Click, "XpB13"); }
-void F02::XpB14_Click() { menu_->handOver(&selfcorrection::F01::XpB14_Click, "XpB14"); }
-void F02::XpB17_Click() { menu_->handOver(&selfcorrection::F01::XpB17_Click, "XpB17"); }
-void F02::XpB18_Click() { menu_->handOver(&selfcorrection::F01::XpB18_Click, "XpB18"); }
-void F02::XpB19_Click() { menu_->handOver(&selfcorrection::F01::XpB19_Click, "XpB19"); }
+void F02::XpB1_Click() { menu_->handOver(core::Block::Books); }
+void F02::XpB12_Click() { menu_->handOver(core::Block::Lectures); }
+void F02::XpB13_Click() { menu_->handOver(core::Block::Meditations); }
+void F02::XpB14_Click() { menu_->handOver(core::Block::SelfAnalysis); }
+void F02::XpB17_Click() { menu_->handOver(core::Block::Questions); }
+void F02::XpB18_Click() { menu_->handOver(core::Block::Encyclopedia); }
+void F02::XpB19_Click() { menu_->handOver(core::Block::Relaxation); }
 void F02::XpB2_Click() { menu_->XpB2_Click(); }
 
 void F02::XpB3_Click()
 {
-    program_.Exit_All();   // nothing is asked or saved
+    runtime_.windows().Exit_All();   // nothing is asked or saved
+}
+
+void F02::pressBlock(core::Block block)
+{
+    switch (block) {
+    case core::Block::Goals:
+        button(SideMenuEntry::Goals)->setFocus();
+        XpB15_Click();
+        break;
+    case core::Block::SelfEsteem:
+        button(SideMenuEntry::SelfEsteem)->setFocus();
+        XpB16_Click();
+        break;
+    case core::Block::Abilities:
+        button(SideMenuEntry::Abilities)->setFocus();
+        XpB78_Click();
+        break;
+    default:
+        break;   // the other blocks live in the self-correction workspace
+    }
 }
 
 void F02::Clear_All() { menu_->Clear_All(); }
@@ -182,62 +171,41 @@ void F02::XpB5_Click() { wishes_->XpB5_Click(); }
 void F02::XpB6_Click() { mainGoals_->XpB6_Click(); }
 void F02::Udal_Izm(int returnCode) { mainGoals_->Udal_Izm(returnCode); }
 void F02::XpB85_Click() { mainGoals_->XpB85_Click(); }
+void F02::XpB7_Click() { nearAndFarGoals_->XpB7_Click(); }
+void F02::XpB8_Click() { declaring_->XpB8_Click(); }
+void F02::Tab_157() { declaring_->Tab_157(); }
+void F02::Tab_158() { declaring_->Tab_158(); }
+void F02::XpB79_Click() { goalBenefits_->XpB79_Click(); }
+void F02::XpB80_Click() { goalBenefits_->XpB80_Click(); }
+void F02::XpB31_Click() { week_->XpB31_Click(); }
+void F02::XpB32_Click() { week_->XpB32_Click(); }
+void F02::XpB33_Click() { ATab->setTab(Page::Obstacles); }
 
-void F02::XpB33_Click()
+void F02::openWeeklyResults()
 {
-    ATab->setTab(Obstacles::Page);
+    Image11->show();
+    Form_Load();
+    runtime_.state().Itogi_Due = false;
+    week_->openResultsFromStartWindow();
+    ATab->show();
+    show();
 }
 
-// The steps below open the pages of the later blocks of the goal work; each
-// block fills its page in its handler here.
-
-void F02::XpB7_Click()   // near and far goals
+void F02::loadAbilityTexts(const QString &speedListeningFile, const QString &audiobooksFile)
 {
-    if (mainGoals_->checkMainGoals())
-        ATab->setTab(6);
+    abilities_->loadTexts(speedListeningFile, audiobooksFile);
 }
 
-void F02::XpB8_Click()   // declaring goals, first way
+void F02::showStartPage() { ATab->setTab(Page::Start); }
+
+void F02::setPromptHeader(const QPixmap &picture)
 {
-    if (mainGoals_->checkMainGoals())
-        ATab->setTab(7);
+    Image1[Page::Registration]->setPixmap(picture);
 }
 
-void F02::XpB79_Click()   // checking the goals for inner blocks
-{
-    if (mainGoals_->checkMainGoals())
-        ATab->setTab(16);
-}
-
-void F02::XpB80_Click()   // deciding about the hidden benefits
-{
-    ATab->setTab(18);
-}
-
-void F02::Tab_157()   // declaring goals, second way
-{
-    ATab->setTab(10);
-}
-
-void F02::Tab_158()   // the picture walk; page 12 once a goal has its picture
-{
-    ATab->setTab(11);
-}
-
-void F02::XpB31_Click()   // the week's plan
-{
-    ATab->setTab(19);
-}
-
-void F02::XpB32_Click()   // the week's results
-{
-    Fill_Itogi_Page();
-    ATab->setTab(ResultsPage);
-}
-
-void F02::Fill_Itogi_Page()
-{
-    // The week's plan and results are read here once the results page exists.
-}
+void F02::showReminderText(const QString &text) { pane_->showReminderText(text); }
+void F02::setReminderColour(const QColor &colour) { pane_->setReminderColour(colour); }
+void F02::showReminderPicture(const QPixmap &picture) { pane_->showReminderPicture(picture); }
+void F02::closeReminder() { pane_->closeReminder(); }
 
 } // namespace goals

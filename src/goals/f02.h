@@ -1,44 +1,50 @@
 #pragma once
 
-#include "frame/large_window.h"
+#include "core/windows.h"
+#include "goals/pages.h"
+#include "kit/large_window.h"
+#include "kit/side_menu.h"
 
 #include <array>
 #include <memory>
 
+class QColor;
 class QLabel;
+class QPixmap;
 class QVBoxLayout;
 
+namespace core { class Runtime; }
+namespace kit { class PagePane; }
 namespace platform {
 class CaptionButton;
 class ClickableLabel;
 class PageControl;
-class RichTextBox;
 }
 
 namespace goals {
 
+class Abilities;
+class Declaring;
+class GoalBenefits;
 class GoalsMenu;
 class MainGoals;
+class NearAndFarGoals;
 class Obstacles;
+class Week;
 class Wishes;
 
 // The goals workspace: the side menu beside a page control of 70 pages
-// (0 to 35 content, 36 to 68 empty, 69 the start page holding a picture).
-// The pages are built by the rooms of their blocks; the form holds the side
-// menu, the page control, the reminder overlays and the handlers other
-// windows and pages call.
-class F02 final : public frame::LargeWindow {
+// (pages.h). The pages are built by the rooms of their blocks; the form holds
+// the side menu, the page control with the reminder over it, and the handlers
+// other windows and pages call.
+class F02 final : public kit::LargeWindow {
     Q_OBJECT
 public:
-    static constexpr int PageCount = 70;
-    static constexpr int StartPage = 69;
-    static constexpr int ResultsPage = 14;
-    static constexpr int ContentPages = 36;   // pages 0 to 35
     // The header pictures Image1(0) to Image1(35) top the content pages;
     // Image1(36) stands on the start page.
-    static constexpr int HeaderCount = ContentPages + 1;
+    static constexpr int HeaderCount = Page::ContentCount + 1;
 
-    explicit F02(frame::Program &program);
+    explicit F02(core::Runtime &runtime);
     ~F02() override;
 
     // The load handler; the other windows run it again before showing this one.
@@ -60,6 +66,9 @@ public:
     void XpB19_Click();
     void XpB2_Click();   // back to the start window
     void XpB3_Click();   // ends the program at once
+    // The block's button gets the focus and its handler runs, as the
+    // self-correction workspace hands a block over.
+    void pressBlock(core::Block block);
 
     // Withdraws a pending return from the encyclopedia.
     void Clear_All();
@@ -73,8 +82,8 @@ public:
     void XpB7_Click();    // near and far goals, page 6
     void XpB8_Click();    // declaring goals, first way, page 7
     void XpB79_Click();   // checking the goals for inner blocks, page 16
-    void XpB80_Click();   // hidden benefits, page 18
-    void XpB31_Click();   // the week's plan, page 19
+    void XpB80_Click();   // deciding about the hidden benefits, page 18
+    void XpB31_Click();   // the introduction to the week's work, page 19
     void XpB32_Click();   // the week's results, page 14
     void XpB33_Click();   // obstacles, page 15
     // The goal-edit page 8 with the page to return to (7, 8, 9 or 10).
@@ -82,9 +91,21 @@ public:
     void XpB85_Click();   // the goal-edit page from the hidden-benefits decision
     void Tab_157();       // declaring goals, second way, page 10
     void Tab_158();       // the picture of the walk's current goal, page 11 or 12
-    // Fills the week's results page from the current user's files, as its
-    // menu button does before showing it.
-    void Fill_Itogi_Page();
+
+    // The week's results page, as the start window's offer opens it: the
+    // current user's week, without that page's own opening.
+    void openWeeklyResults();
+    // What the start-up puts into the workspace.
+    void loadAbilityTexts(const QString &speedListeningFile, const QString &audiobooksFile);
+    void showStartPage();
+    // The registration prompt's header: the picture of the block entered.
+    void setPromptHeader(const QPixmap &picture);
+
+    // The goal reminder over the pages.
+    void showReminderText(const QString &text);
+    void setReminderColour(const QColor &colour);
+    void showReminderPicture(const QPixmap &picture);
+    void closeReminder();
 
     // The layout of a content page (0 to 35), under its header picture.
     QVBoxLayout *pageLayout(int page) const;
@@ -93,18 +114,16 @@ public:
     Wishes &wishes() { return *wishes_; }
     MainGoals &mainGoals() { return *mainGoals_; }
     Obstacles &obstacles() { return *obstacles_; }
+    Week &week() { return *week_; }
+    Abilities &abilities() { return *abilities_; }
 
     platform::PageControl *ATab = nullptr;
     std::array<QLabel *, HeaderCount> Image1{};   // page header pictures
-    platform::RichTextBox *RTB1 = nullptr;   // speed listening
-    platform::RichTextBox *RTB2 = nullptr;   // accelerated audiobooks
     platform::ClickableLabel *Picture19 = nullptr;   // minimise
     QLabel *Image11 = nullptr;               // the picture beside the side menu
-    // The reminder overlays: the goals' text above the page control and a
-    // goal's picture in its place; both hidden until a reminder shows them.
-    QLabel *Text44 = nullptr;
-    QLabel *Image2 = nullptr;
 
+    // The side menu's buttons.
+    platform::CaptionButton *button(kit::SideMenuEntry entry) const { return sideMenu_[int(entry)]; }
     platform::CaptionButton *XpB1 = nullptr;
     platform::CaptionButton *XpB12 = nullptr;
     platform::CaptionButton *XpB13 = nullptr;
@@ -123,14 +142,21 @@ protected:
 
 private:
     QVBoxLayout *buildSideMenu();
-    // Empties every page and state that shows the current user's entries.
+    // The pages that show the current user's entries reload or forget them.
     void currentUserChanged();
 
-    std::array<QVBoxLayout *, ContentPages> pageLayouts_{};
+    kit::PagePane *pane_ = nullptr;
+    kit::SideMenuButtons sideMenu_{};
+    std::array<QVBoxLayout *, Page::ContentCount> pageLayouts_{};
     std::unique_ptr<GoalsMenu> menu_;
     std::unique_ptr<Wishes> wishes_;
     std::unique_ptr<MainGoals> mainGoals_;
+    std::unique_ptr<NearAndFarGoals> nearAndFarGoals_;
+    std::unique_ptr<Declaring> declaring_;
+    std::unique_ptr<GoalBenefits> goalBenefits_;
+    std::unique_ptr<Week> week_;
     std::unique_ptr<Obstacles> obstacles_;
+    std::unique_ptr<Abilities> abilities_;
 };
 
 } // namespace goals

@@ -1,15 +1,14 @@
 #include "goals/goals_menu.h"
 
-#include "frame/f00.h"
-#include "frame/program.h"
-#include "frame/user_folders.h"
-#include "frame/users_page.h"
+#include "core/runtime.h"
+#include "core/user_folders.h"
+#include "core/windows.h"
 #include "goals/f02.h"
-#include "goals/page_parts.h"
+#include "kit/page_kit.h"
 #include "goals/wishes.h"
 #include "platform/caption_button.h"
 #include "platform/page_control.h"
-#include "selfcorrection/f01.h"
+#include "kit/header_pictures.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,17 +17,14 @@ namespace goals {
 
 namespace {
 
-constexpr int GoalsMenuPage = 0;
-constexpr int PromptPage = 1;
-constexpr int SelfEsteemMenuPage = 20;
-constexpr int AbilitiesMenuPage = 31;
-constexpr int EncyclopediaPage = 65;   // of the self-correction workspace
+constexpr int GoalsMenuPage = Page::GoalsMenu;
+constexpr int PromptPage = Page::Registration;
 
 } // namespace
 
 const QString GoalsMenu::MainGoalsChapter = QStringLiteral("Как точно сформулировать свои главные цели");
 
-GoalsMenu::GoalsMenu(frame::Program &program, F02 &f02) : QObject(&f02), program_(program), f02_(f02)
+GoalsMenu::GoalsMenu(core::Runtime &runtime, F02 &f02) : QObject(&f02), runtime_(runtime), f02_(f02)
 {
     buildGoalsMenu();
     buildRegistrationPrompt();
@@ -38,7 +34,7 @@ void GoalsMenu::buildGoalsMenu()
 {
     QWidget *page = f02_.ATab->page(GoalsMenuPage);
     QVBoxLayout *layout = f02_.pageLayout(GoalsMenuPage);
-    addText(layout, QStringLiteral("Здесь мы  вместе будем  идти к реализации ваших целей и желаний. Вся "
+    kit::addText(layout, QStringLiteral("Здесь мы  вместе будем  идти к реализации ваших целей и желаний. Вся "
                                    "деятельность  по достижению желанного результата  разбивается на "
                                    "несколько этапов, а именно:"));
     struct Step {
@@ -61,7 +57,7 @@ void GoalsMenu::buildGoalsMenu()
         {&GoalsMenu::XpB33, "XpB33", QStringLiteral("Убираем препятствия на пути к своим целям"), &F02::XpB33_Click},
     };
     for (const Step &step : steps) {
-        platform::CaptionButton *button = makeButton(page, QLatin1String(step.name), step.caption);
+        platform::CaptionButton *button = kit::makeButton(page, QLatin1String(step.name), step.caption);
         this->*step.button = button;
         layout->addWidget(button);
         connect(button, &platform::CaptionButton::clicked, &f02_, step.press);
@@ -73,17 +69,17 @@ void GoalsMenu::buildRegistrationPrompt()
 {
     QWidget *page = f02_.ATab->page(PromptPage);
     QVBoxLayout *layout = f02_.pageLayout(PromptPage);
-    addHeading(layout, QStringLiteral("Label1"), QStringLiteral("Внимание!"));
-    addText(layout, QStringLiteral("Поскольку работа с целями  предполагает запись промежуточных результатов, то "
+    kit::addHeading(layout, QStringLiteral("Label1"), QStringLiteral("Внимание!"));
+    kit::addText(layout, QStringLiteral("Поскольку работа с целями  предполагает запись промежуточных результатов, то "
                                    "рекомендуем вам обязательно зарегистрироваться и ввести пароль – во избежание  "
                                    "доступа сторонних людей к вашей конфиденциальной информации."));
-    addText(layout, QStringLiteral("Если к Вашему компьютеру не имеет доступ никто из посторонних людей, то тогда Вы "
+    kit::addText(layout, QStringLiteral("Если к Вашему компьютеру не имеет доступ никто из посторонних людей, то тогда Вы "
                                    "можете работать без Регистрации - для это нажмите кнопку \"Работать без "
                                    "регистрации\""));
-    XpB4 = makeButton(page, QStringLiteral("XpB4"), QStringLiteral("Зарегистрироваться?"));
-    XpB77 = makeButton(page, QStringLiteral("XpB77"), QStringLiteral("Работать без регистрации"));
+    XpB4 = kit::makeButton(page, QStringLiteral("XpB4"), QStringLiteral("Зарегистрироваться?"));
+    XpB77 = kit::makeButton(page, QStringLiteral("XpB77"), QStringLiteral("Работать без регистрации"));
     for (platform::CaptionButton *button : {XpB4, XpB77}) {
-        fitButton(button, 300);
+        kit::fitButton(button, 300);
         layout->addWidget(button);
     }
     layout->addStretch();
@@ -91,36 +87,20 @@ void GoalsMenu::buildRegistrationPrompt()
     connect(XpB77, &platform::CaptionButton::clicked, this, &GoalsMenu::XpB77_Click);
 }
 
-QWidget *GoalsMenu::f01Control(const char *name) const
-{
-    return program_.f01().findChild<QWidget *>(QLatin1String(name));
-}
-
-void GoalsMenu::setEncyclopediaReturnVisible(bool visible)
-{
-    program_.f01().Command1->setVisible(visible);
-}
-
-void GoalsMenu::setPromptHeader(const char *f01Picture)
-{
-    if (auto *source = qobject_cast<QLabel *>(f01Control(f01Picture)))
-        f02_.Image1[PromptPage]->setPixmap(source->pixmap());
-}
-
 void GoalsMenu::Clear_All()
 {
-    setEncyclopediaReturnVisible(false);
+    runtime_.windows().withdrawEncyclopediaReturn();
 }
 
 void GoalsMenu::XpB15_Click()
 {
     Clear_All();
     f02_.Image11->show();
-    setPromptHeader("Picture2");
+    f02_.setPromptHeader(kit::headerPicture(kit::HeaderPicture::GoalWork));
     Work_Section = 0;
     f02_.wishes().Cur_Sphere = 0;
-    f02_.XpB15->setFocus();
-    if (!program_.state().User_Name.isEmpty()) {
+    f02_.button(kit::SideMenuEntry::Goals)->setFocus();
+    if (!runtime_.state().User_Name.isEmpty()) {
         f02_.ATab->setTab(GoalsMenuPage);
         f02_.Image11->show();
     } else {
@@ -132,10 +112,10 @@ void GoalsMenu::XpB16_Click()
 {
     Clear_All();
     Work_Section = 1;
-    setPromptHeader("Picture8");
-    f02_.XpB16->setFocus();
-    if (!program_.state().User_Name.isEmpty()) {
-        f02_.ATab->setTab(SelfEsteemMenuPage);
+    f02_.setPromptHeader(kit::headerPicture(kit::HeaderPicture::SelfEsteem));
+    f02_.button(kit::SideMenuEntry::SelfEsteem)->setFocus();
+    if (!runtime_.state().User_Name.isEmpty()) {
+        f02_.ATab->setTab(Page::SelfEsteemMenu);
         f02_.Image11->show();
     } else {
         f02_.ATab->setTab(PromptPage);
@@ -145,34 +125,25 @@ void GoalsMenu::XpB16_Click()
 void GoalsMenu::XpB78_Click()
 {
     Clear_All();
-    f02_.ATab->setTab(AbilitiesMenuPage);
+    f02_.ATab->setTab(Page::AbilitiesMenu);
 }
 
-void GoalsMenu::handOver(void (selfcorrection::F01::*press)(), const char *buttonName)
+void GoalsMenu::handOver(core::Block block)
 {
     Clear_All();
-    selfcorrection::F01 &f01 = program_.f01();
-    f01.show();
-    f02_.hide();
-    if (QWidget *button = f01Control(buttonName))
-        button->setFocus();
-    (f01.*press)();
+    runtime_.windows().enterSelfCorrectionBlock(block);
 }
 
 void GoalsMenu::XpB2_Click()
 {
     Clear_All();
-    frame::F00 &f00 = program_.f00();
-    const frame::RunState &state = program_.state();
-    if (state.From_Start) {
-        f00.ATab->show();
-    } else if (!state.User_Name.isEmpty() && state.User_Name != frame::GuestName) {
-        f00.ATab->setTab(0);
-        f00.ATab->show();
-    } else {
-        f00.ATab->hide();
-    }
-    f00.show();
+    const core::RunState &state = runtime_.state();
+    if (state.From_Start)
+        runtime_.windows().showStartWindow(core::StartWindowView::AsLeft);
+    else if (!state.User_Name.isEmpty() && state.User_Name != core::GuestName)
+        runtime_.windows().showStartWindow(core::StartWindowView::Greeting);
+    else
+        runtime_.windows().showStartWindow(core::StartWindowView::Menu);
     f02_.hide();
 }
 
@@ -180,13 +151,13 @@ void GoalsMenu::XpB4_Click()
 {
     Clear_All();
     f02_.hide();
-    program_.f00().showLogInOrRegistration();
+    runtime_.windows().showLogInOrRegistration();
 }
 
 void GoalsMenu::XpB77_Click()
 {
     // The settings in force stay as they were; only the pages that show user entries are told.
-    frame::makeGuestCurrent(program_);
+    core::makeGuestCurrent(runtime_);
     if (Work_Section == 0)
         XpB15_Click();
     else if (Work_Section == 1)
@@ -196,12 +167,8 @@ void GoalsMenu::XpB77_Click()
 void GoalsMenu::Label30_Click(int index)
 {
     Q_UNUSED(index);   // both members make the same jump
-    program_.state().Return_Tab = f02_.ATab->Tab() + 100;
-    setEncyclopediaReturnVisible(true);
-    selfcorrection::F01 &f01 = program_.f01();
-    f01.ATab->setTab(EncyclopediaPage);
-    f01.show();
-    f02_.hide();
+    runtime_.state().Return_Tab = f02_.ATab->Tab() + 100;
+    runtime_.windows().openEncyclopediaWithReturn();
 }
 
 } // namespace goals

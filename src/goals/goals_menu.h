@@ -3,11 +3,12 @@
 #include <QObject>
 #include <QString>
 
+#include "core/windows.h"
+
 class QWidget;
 
-namespace frame { class Program; }
+namespace core { class Runtime; }
 namespace platform { class CaptionButton; }
-namespace selfcorrection { class F01; }
 
 namespace goals {
 
@@ -24,7 +25,7 @@ public:
     // on formulating goals, which the main-goals page names too.
     static const QString MainGoalsChapter;
 
-    GoalsMenu(frame::Program &program, F02 &f02);
+    GoalsMenu(core::Runtime &runtime, F02 &f02);
 
     // 0 when the goal work was the last block entered, 1 the self-esteem tools.
     int Work_Section = 0;
@@ -33,7 +34,7 @@ public:
     void XpB16_Click();   // self-esteem tools: page 20, or page 1
     void XpB78_Click();   // abilities: page 31
     // Shows the self-correction workspace and presses its button of the block.
-    void handOver(void (selfcorrection::F01::*press)(), const char *buttonName);
+    void handOver(core::Block block);
     void XpB2_Click();    // back to the start window
     void XpB4_Click();    // "Зарегистрироваться?"
     void XpB77_Click();   // "Работать без регистрации"
@@ -57,14 +58,8 @@ public:
 private:
     void buildGoalsMenu();
     void buildRegistrationPrompt();
-    // A control of the self-correction workspace by its given name: its block
-    // buttons, its header pictures.
-    QWidget *f01Control(const char *name) const;
-    // Shows or hides the encyclopedia's return button.
-    void setEncyclopediaReturnVisible(bool visible);
-    void setPromptHeader(const char *f01Picture);
 
-    frame::Program &program_;
+    core::Runtime &runtime_;
     F02 &f02_;
 };
 

@@ -1,11 +1,12 @@
 #include "goals/main_goals.h"
 
-#include "frame/program.h"
+#include "core/runtime.h"
+#include "kit/page_kit.h"
 #include "goals/f02.h"
 #include "goals/goals_menu.h"
 #include "goals/main_goals_file.h"
 #include "goals/numbered_list.h"
-#include "goals/page_parts.h"
+#include "kit/page_kit.h"
 #include "goals/reading_links.h"
 #include "platform/caption_button.h"
 #include "platform/clickable_label.h"
@@ -59,7 +60,9 @@ QLabel *listCaption(QWidget *parent, const QString &name)
 
 } // namespace
 
-MainGoals::MainGoals(frame::Program &program, F02 &f02) : QObject(&f02), program_(program), f02_(f02)
+MainGoals::MainGoals(core::Runtime &runtime, F02 &f02)
+    : QObject(&f02), program_(runtime), f02_(f02),
+      file_(runtime, MainGoalsFileName, MaxMainGoalLines, MaxMainGoalBytes, SaveFailedMessage)
 {
     buildWishListPage();
     buildMainGoalsPage();
@@ -68,10 +71,10 @@ MainGoals::MainGoals(frame::Program &program, F02 &f02) : QObject(&f02), program
 
 void MainGoals::buildWishListPage()
 {
-    QWidget *page = f02_.ATab->page(WishListPage);
-    QVBoxLayout *layout = f02_.pageLayout(WishListPage);
-    Label334 = addHeading(layout, QStringLiteral("Label334"), QStringLiteral("Выбираем цели"));
-    addText(layout, QStringLiteral(
+    QWidget *page = f02_.ATab->page(Page::WishList);
+    QVBoxLayout *layout = f02_.pageLayout(Page::WishList);
+    Label334 = kit::addHeading(layout, QStringLiteral("Label334"), QStringLiteral("Выбираем цели"));
+    kit::addText(layout, QStringLiteral(
         "Здесь мы предлагаем вам выбрать из ваших желаний  самые важные. Их количество должно быть не более пяти, "
         "иначе скорость достижения ваших целей будет минимальной. Расставьте  ваши желания  по степени важности. "
         "(Если в  приведенные ниже пункты не попали очень важные для вас цели, то вернитесь в предыдущий раздел и "
@@ -90,22 +93,22 @@ void MainGoals::buildWishListPage()
     aside->setWordWrap(true);
     side->addWidget(aside);
     side->addStretch();
-    XpB35 = makeButton(page, QStringLiteral("XpB35"), QStringLiteral("      Поднять цель на уровень вверх"));
-    XpB36 = makeButton(page, QStringLiteral("XpB36"), QStringLiteral("     Опустить цель на уровень вниз"));
-    XpB38 = makeButton(page, QStringLiteral("XpB38"), QStringLiteral("Редактировать запись"));
-    XpB37 = makeButton(page, QStringLiteral("XpB37"), QStringLiteral("Удалить запись"));
-    XpB41 = makeButton(page, QStringLiteral("XpB41"), QStringLiteral("Добавить новую цель"));
+    XpB35 = kit::makeButton(page, QStringLiteral("XpB35"), QStringLiteral("      Поднять цель на уровень вверх"));
+    XpB36 = kit::makeButton(page, QStringLiteral("XpB36"), QStringLiteral("     Опустить цель на уровень вниз"));
+    XpB38 = kit::makeButton(page, QStringLiteral("XpB38"), QStringLiteral("Редактировать запись"));
+    XpB37 = kit::makeButton(page, QStringLiteral("XpB37"), QStringLiteral("Удалить запись"));
+    XpB41 = kit::makeButton(page, QStringLiteral("XpB41"), QStringLiteral("Добавить новую цель"));
     for (platform::CaptionButton *button : {XpB35, XpB36, XpB38, XpB37, XpB41}) {
-        fitButton(button, SideButtonWidth);
+        kit::fitButton(button, SideButtonWidth);
         side->addWidget(button);
     }
     grid->addLayout(side, 1, 1);
     grid->setColumnStretch(0, 1);
     layout->addLayout(grid, 1);
 
-    XpB39 = makeButton(page, QStringLiteral("XpB39"), QStringLiteral("Вернуться"));
-    XpB40 = makeButton(page, QStringLiteral("XpB40"), QStringLiteral("Идем дальше    "));
-    addButtonRow(layout, XpB39, XpB40);
+    XpB39 = kit::makeButton(page, QStringLiteral("XpB39"), QStringLiteral("Вернуться"));
+    XpB40 = kit::makeButton(page, QStringLiteral("XpB40"), QStringLiteral("Идем дальше    "));
+    kit::addButtonRow(layout, XpB39, XpB40);
 
     List1 = new NumberedList(program_, list, {{XpB35, XpB36, XpB37, XpB38}, XpB35, XpB36});
     connect(XpB35, &platform::CaptionButton::clicked, List1, &NumberedList::moveUp);
@@ -119,30 +122,30 @@ void MainGoals::buildWishListPage()
 
 void MainGoals::buildMainGoalsPage()
 {
-    QWidget *page = f02_.ATab->page(MainGoalsPage);
-    QVBoxLayout *layout = f02_.pageLayout(MainGoalsPage);
-    Label335 = addHeading(layout, QStringLiteral("Label335"), QString());
+    QWidget *page = f02_.ATab->page(Page::MainGoals);
+    QVBoxLayout *layout = f02_.pageLayout(Page::MainGoals);
+    Label335 = kit::addHeading(layout, QStringLiteral("Label335"), QString());
     layout->addWidget(listCaption(page, QStringLiteral("Label101")));
     QListWidget *list = makeList(page, QStringLiteral("List101"));
     layout->addWidget(list, 1);
-    addText(layout, QStringLiteral("Запомните их. Это те цели, к которым мы будем идти вместе ближайшее время."));
-    addText(layout, QStringLiteral("Теперь сформулируйте каждую цель как можно точнее: коротко, в настоящем времени и "
+    kit::addText(layout, QStringLiteral("Запомните их. Это те цели, к которым мы будем идти вместе ближайшее время."));
+    kit::addText(layout, QStringLiteral("Теперь сформулируйте каждую цель как можно точнее: коротко, в настоящем времени и "
                                    "так, чтобы было ясно, когда она достигнута. Как это сделать, рассказано в главе "
                                    "книги «Ловушки завышенных ожиданий»"));
     layout->addWidget(makeReadingLink(program_, f02_, page, QStringLiteral("Label7"), 2,
                                       QStringLiteral("«Как точно сформулировать")));
     layout->addWidget(makeReadingLink(program_, f02_, page, QStringLiteral("Label7"), 6,
                                       QStringLiteral("свои главные цели»")));
-    addText(layout, QStringLiteral("Другие материалы о работе с целями есть на сайте программы:"));
+    kit::addText(layout, QStringLiteral("Другие материалы о работе с целями есть на сайте программы:"));
     layout->addWidget(makeReadingLink(program_, f02_, page, QStringLiteral("Label7"), 0,
                                       program_.endpoints().updateServer));
 
-    XpB42 = makeButton(page, QStringLiteral("XpB42"), QStringLiteral("Редактировать запись"));
-    XpB43 = makeButton(page, QStringLiteral("XpB43"), QStringLiteral("Удалить запись"));
-    XpB44 = makeButton(page, QStringLiteral("XpB44"), QStringLiteral("     Вернуться     "));
-    XpB45 = makeButton(page, QStringLiteral("XpB45"), QStringLiteral("Идем дальше     "));
-    addButtonRow(layout, XpB42, XpB43);
-    addButtonRow(layout, XpB44, XpB45);
+    XpB42 = kit::makeButton(page, QStringLiteral("XpB42"), QStringLiteral("Редактировать запись"));
+    XpB43 = kit::makeButton(page, QStringLiteral("XpB43"), QStringLiteral("Удалить запись"));
+    XpB44 = kit::makeButton(page, QStringLiteral("XpB44"), QStringLiteral("     Вернуться     "));
+    XpB45 = kit::makeButton(page, QStringLiteral("XpB45"), QStringLiteral("Идем дальше     "));
+    kit::addButtonRow(layout, XpB42, XpB43);
+    kit::addButtonRow(layout, XpB44, XpB45);
 
     List101 = new NumberedList(program_, list, {{XpB42, XpB43}});
     connect(XpB42, &platform::CaptionButton::clicked, List101, &NumberedList::edit);
@@ -153,8 +156,8 @@ void MainGoals::buildMainGoalsPage()
 
 void MainGoals::buildEditPage()
 {
-    QWidget *page = f02_.ATab->page(EditPage);
-    QVBoxLayout *layout = f02_.pageLayout(EditPage);
+    QWidget *page = f02_.ATab->page(Page::EditGoals);
+    QVBoxLayout *layout = f02_.pageLayout(Page::EditGoals);
     Label30 = makeReadingLink(program_, f02_, page, QStringLiteral("Label30"), 0,
                               QStringLiteral("Убираем или изменяем цель"));
     QFont font = Label30->font();
@@ -165,18 +168,18 @@ void MainGoals::buildEditPage()
     Label30->setStyleSheet(QStringLiteral("color: #1f3f7a;"));
     Label30->setToolTip(QStringLiteral("Энциклопедия идеализаций"));
     layout->addWidget(Label30);
-    addText(layout, QStringLiteral("Цели меняются вместе с нами. Если какая-то цель вам больше не нужна, изменилась "
+    kit::addText(layout, QStringLiteral("Цели меняются вместе с нами. Если какая-то цель вам больше не нужна, изменилась "
                                    "или уже исполнилась, смело сотрите её или запишите по-новому. Освободившееся "
                                    "место займёт то, что для вас важно сейчас."));
     layout->addWidget(listCaption(page, QStringLiteral("Label32")));
     QListWidget *list = makeList(page, QStringLiteral("List7"));
     layout->addWidget(list, 1);
 
-    XpB51 = makeButton(page, QStringLiteral("XpB51"), QStringLiteral("Редактировать запись"));
-    XpB52 = makeButton(page, QStringLiteral("XpB52"), QStringLiteral("Удалить запись"));
-    XpB53 = makeButton(page, QStringLiteral("XpB53"), QStringLiteral("      Вернуться     "));
-    addButtonRow(layout, XpB51, XpB52);
-    fitButton(XpB53, SideButtonWidth);
+    XpB51 = kit::makeButton(page, QStringLiteral("XpB51"), QStringLiteral("Редактировать запись"));
+    XpB52 = kit::makeButton(page, QStringLiteral("XpB52"), QStringLiteral("Удалить запись"));
+    XpB53 = kit::makeButton(page, QStringLiteral("XpB53"), QStringLiteral("      Вернуться     "));
+    kit::addButtonRow(layout, XpB51, XpB52);
+    kit::fitButton(XpB53, SideButtonWidth);
     layout->addWidget(XpB53, 0, Qt::AlignLeft);
 
     List7 = new NumberedList(program_, list, {{XpB51, XpB52}});
@@ -195,18 +198,22 @@ bool MainGoals::checkMainGoals()
 
 bool MainGoals::store(const NumberedList &list)
 {
-    if (Save_MainCeli(program_.state().User_Dir, list.items()))
-        return true;
-    // The list stays on its page as the user left it, to be saved again.
-    program_.dialogs().message(SaveFailedMessage, MessageButtons::Ok, platform::MessageIcon::Critical);
-    return false;
+    // A failed write has been reported; the list stays on its page as the
+    // user left it, to be saved again.
+    return file_.save(mainGoalLines(list.items()));
+}
+
+QStringList MainGoals::readGoals()
+{
+    return mainGoalsFromLines(file_.read().lines);
 }
 
 void MainGoals::showWishList(const QStringList &items)
 {
+    readGoals();   // the list replaces the stored goals when the user goes on
     List1->fill(items);
     Label334->setText(QStringLiteral("Выбираем цели"));
-    f02_.ATab->setTab(WishListPage);
+    f02_.ATab->setTab(Page::WishList);
 }
 
 void MainGoals::XpB6_Click()
@@ -214,16 +221,16 @@ void MainGoals::XpB6_Click()
     if (!checkMainGoals())
         return;
     Label335->setText(f02_.menu().XpB6->caption());
-    List101->fill(Read_MainCeli(program_.state().User_Dir));
-    f02_.ATab->setTab(MainGoalsPage);
+    List101->fill(readGoals());
+    f02_.ATab->setTab(Page::MainGoals);
 }
 
 void MainGoals::Udal_Izm(int returnCode)
 {
     List7->fill({});
     Izm_Return = returnCode;
-    List7->fill(Read_MainCeli(program_.state().User_Dir));
-    f02_.ATab->setTab(EditPage);
+    List7->fill(readGoals());
+    f02_.ATab->setTab(Page::EditGoals);
 }
 
 void MainGoals::XpB85_Click()
@@ -271,8 +278,9 @@ void MainGoals::XpB53_Click()
     }
 }
 
-void MainGoals::clearUserData()
+void MainGoals::currentUserChanged()
 {
+    file_.forget();
     List1->fill({});
     List101->fill({});
     List7->fill({});

@@ -4,9 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/user_file.h"
+
 class QLabel;
 
-namespace frame { class Program; }
+namespace core { class Runtime; }
 namespace platform {
 class CaptionButton;
 class ClickableLabel;
@@ -23,13 +25,10 @@ class NumberedList;
 class MainGoals : public QObject {
     Q_OBJECT
 public:
-    static constexpr int WishListPage = 4;
-    static constexpr int MainGoalsPage = 5;
-    static constexpr int EditPage = 8;
     static const QString NoMainGoalsMessage;
     static const QString SaveFailedMessage;
 
-    MainGoals(frame::Program &program, F02 &f02);
+    MainGoals(core::Runtime &runtime, F02 &f02);
 
     // Where the goal-edit page returns to: 7 the first way of declaring goals,
     // 8 the second way, 9 the picture walk, 10 the goals menu.
@@ -53,8 +52,9 @@ public:
     void XpB45_Click();   // page 5: store, on to the near and far goals
     void XpB53_Click();   // page 8: store after a question, then return
 
-    // Empties the three lists, for a change of the current user.
-    void clearUserData();
+    // A change of the current user: the three lists empty and the file is
+    // forgotten, so nothing is saved for the new user before it is read.
+    void currentUserChanged();
 
     NumberedList *List1 = nullptr;     // page 4, the wishes
     NumberedList *List101 = nullptr;   // page 5, the main goals
@@ -83,8 +83,11 @@ private:
     void buildEditPage();
     // Writes the list as the main goals; a failed write is reported.
     bool store(const NumberedList &list);
+    // Reads the current user's main goals (a file that cannot be read is reported).
+    QStringList readGoals();
 
-    frame::Program &program_;
+    core::Runtime &program_;
+    core::UserFile file_;
     F02 &f02_;
 };
 

@@ -1,24 +1,18 @@
 #include "goals/main_goals_file.h"
 
-#include "frame/text_coder.h"
+#include "core/text_coder.h"
+#include "core/user_file.h"
 #include "platform/text_file.h"
 
 #include <QFileInfo>
 
 namespace goals {
 
-namespace {
-
-// Five goals of the longest text the coder keeps take well under this.
-constexpr qint64 MaxMainGoalBytes = qint64(1024) * 1024;
-
-} // namespace
-
 QString mainGoalsPath(const QString &userDir)
 {
     if (userDir.isEmpty())
         return QString();
-    return userDir + QStringLiteral("/mainceli.ini");
+    return userDir + QLatin1Char('/') + MainGoalsFileName;
 }
 
 bool mainGoalsStored(const QString &userDir)
@@ -30,16 +24,31 @@ bool mainGoalsStored(const QString &userDir)
     return file.isFile() && file.size() > 0;
 }
 
+QStringList mainGoalsFromLines(const QStringList &lines)
+{
+    QStringList goals;
+    goals.reserve(lines.size());
+    for (const QString &line : lines)
+        goals << core::Decode_Text(line);
+    return goals;
+}
+
+QStringList mainGoalLines(const QStringList &items)
+{
+    QStringList lines;
+    for (int i = 0; i < MainGoalCount && i < items.size(); ++i) {
+        if (!items.at(i).isEmpty())
+            lines << core::Encode_Text(items.at(i));
+    }
+    return lines;
+}
+
 QStringList Read_MainCeli(const QString &userDir)
 {
     const QString path = mainGoalsPath(userDir);
     if (path.isEmpty())
         return {};
-    platform::FieldReader reader = platform::FieldReader::open(path, MaxMainGoalBytes);
-    QStringList goals;
-    while (!reader.atEnd() && goals.size() < MaxMainGoalLines)
-        goals << frame::Decode_Text(reader.nextField());
-    return goals;
+    return mainGoalsFromLines(core::readUserFileLines(path, MaxMainGoalLines, MaxMainGoalBytes).lines);
 }
 
 bool Save_MainCeli(const QString &userDir, const QStringList &items)
@@ -47,12 +56,7 @@ bool Save_MainCeli(const QString &userDir, const QStringList &items)
     const QString path = mainGoalsPath(userDir);
     if (path.isEmpty())
         return false;
-    QStringList lines;
-    for (int i = 0; i < MainGoalCount && i < items.size(); ++i) {
-        if (!items.at(i).isEmpty())
-            lines << frame::Encode_Text(items.at(i));
-    }
-    return platform::writeLines(path, lines);
+    return platform::writeLines(path, mainGoalLines(items));
 }
 
 } // namespace goals

@@ -11,16 +11,24 @@ namespace goals {
 inline constexpr int MainGoalCount = 5;
 // The most lines a reader takes from the file; a longer file is damaged.
 inline constexpr int MaxMainGoalLines = 99;
+// Five goals of the longest text the coder keeps take well under this.
+inline constexpr qint64 MaxMainGoalBytes = qint64(1024) * 1024;
+inline const QString MainGoalsFileName = QStringLiteral("mainceli.ini");
 
 // The file's path in the user folder; "" while no folder is current.
 QString mainGoalsPath(const QString &userDir);
 // Whether main goals are stored: the file exists and is not empty.
 bool mainGoalsStored(const QString &userDir);
-// Every line of the file, decoded, in file order (a damaged line reads as "").
-// Nothing for a missing file or while no folder is current.
+// The goals the file's lines hold, each line decoded whole, in file order (a
+// damaged line reads as "").
+QStringList mainGoalsFromLines(const QStringList &lines);
+// The file's lines for the list: the first five items that are not empty,
+// each coded on one line; an empty list gives an empty file.
+QStringList mainGoalLines(const QStringList &items);
+// Every goal of the file, read quietly; nothing for a missing or unreadable
+// file or while no folder is current.
 QStringList Read_MainCeli(const QString &userDir);
-// Writes the first five items that are not empty, each coded on one line; an
-// empty list gives an empty file. False when nothing could be written.
+// Writes the list as mainGoalLines gives it. False when nothing could be written.
 bool Save_MainCeli(const QString &userDir, const QStringList &items);
 
 } // namespace goals

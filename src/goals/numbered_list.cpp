@@ -1,6 +1,6 @@
 #include "goals/numbered_list.h"
 
-#include "frame/program.h"
+#include "core/runtime.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
@@ -34,7 +34,7 @@ QString itemEditText(const QString &item)
     return item.mid(3);
 }
 
-NumberedList::NumberedList(frame::Program &program, QListWidget *list, Buttons buttons)
+NumberedList::NumberedList(core::Runtime &program, QListWidget *list, Buttons buttons)
     : QObject(list), program_(program), list_(list), buttons_(std::move(buttons))
 {
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -8,7 +8,7 @@
 class QAbstractButton;
 class QListWidget;
 
-namespace frame { class Program; }
+namespace core { class Runtime; }
 
 namespace goals {
 
@@ -35,7 +35,7 @@ public:
         QAbstractButton *down = nullptr;        // also disabled on the last item
     };
 
-    NumberedList(frame::Program &program, QListWidget *list, Buttons buttons);
+    NumberedList(core::Runtime &program, QListWidget *list, Buttons buttons);
 
     QListWidget *list() const { return list_; }
     QStringList items() const;
@@ -62,7 +62,7 @@ private:
     void setButtonsEnabled(bool enabled);
     void selectOnly(int row);
 
-    frame::Program &program_;
+    core::Runtime &program_;
     QListWidget *list_;
     Buttons buttons_;
 };

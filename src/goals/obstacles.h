@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-namespace frame { class Program; }
+namespace core { class Runtime; }
 namespace platform { class CaptionButton; }
 
 namespace goals {
@@ -14,9 +14,7 @@ class F02;
 class Obstacles : public QObject {
     Q_OBJECT
 public:
-    static constexpr int Page = 15;
-
-    Obstacles(frame::Program &program, F02 &f02);
+    Obstacles(core::Runtime &program, F02 &f02);
 
     platform::CaptionButton *XpB76 = nullptr;   // "Назад"
 };

@@ -2,7 +2,7 @@
 
 namespace goals {
 
-void Load_Pictures(frame::Program &)
+void Load_Pictures(core::Runtime &)
 {
     // The pictures index is built with the goal pictures page.
 }

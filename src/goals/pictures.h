@@ -1,10 +1,10 @@
 #pragma once
 
-namespace frame { class Program; }
+namespace core { class Runtime; }
 
 namespace goals {
 
 // Indexes the goal pictures of the program's Pictures folder.
-void Load_Pictures(frame::Program &program);
+void Load_Pictures(core::Runtime &program);
 
 } // namespace goals

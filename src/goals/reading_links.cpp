@@ -1,9 +1,9 @@
 #include "goals/reading_links.h"
 
-#include "frame/ebooks.h"
-#include "frame/program.h"
+#include "core/ebooks.h"
+#include "core/runtime.h"
 #include "goals/f02.h"
-#include "goals/page_parts.h"
+#include "kit/page_kit.h"
 #include "platform/clickable_label.h"
 #include "platform/page_control.h"
 
@@ -68,11 +68,11 @@ QString linkName(const ReadingLink &link)
     return link.member < 0 ? name : name + QStringLiteral("(%1)").arg(link.member);
 }
 
-void followReadingLink(frame::Program &program, F02 &f02, const ReadingLink &link)
+void followReadingLink(core::Runtime &program, F02 &f02, const ReadingLink &link)
 {
     switch (link.action) {
     case Book:
-        frame::Open_Book(program, QString::number(link.book), QString::number(link.bookPage));
+        core::Open_Book(program, QString::number(link.book), QString::number(link.bookPage));
         break;
     case UpdateServerPage:
         program.launcher().openUrl(QUrl(program.endpoints().updateServer + QStringLiteral("/index.htm")));
@@ -94,12 +94,12 @@ void followReadingLink(frame::Program &program, F02 &f02, const ReadingLink &lin
     }
 }
 
-platform::ClickableLabel *makeReadingLink(frame::Program &program, F02 &f02, QWidget *parent,
+platform::ClickableLabel *makeReadingLink(core::Runtime &program, F02 &f02, QWidget *parent,
                                           const QString &label, int member, const QString &caption)
 {
     const ReadingLink *link = findReadingLink(label, member);
     Q_ASSERT(link);
-    auto *widget = makeLinkLabel(parent, link ? linkName(*link) : label, caption);
+    auto *widget = kit::makeLinkLabel(parent, link ? linkName(*link) : label, caption);
     if (link) {
         QObject::connect(widget, &platform::ClickableLabel::clicked, widget,
                          [&program, &f02, link] { followReadingLink(program, f02, *link); });

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace frame { class Program; }
+namespace core { class Runtime; }
 namespace platform { class ClickableLabel; }
 
 namespace goals {
@@ -45,11 +45,11 @@ const ReadingLink *findReadingLink(const QString &label, int member = -1);
 QString linkName(const ReadingLink &link);
 
 // Does what the link says.
-void followReadingLink(frame::Program &program, F02 &f02, const ReadingLink &link);
+void followReadingLink(core::Runtime &program, F02 &f02, const ReadingLink &link);
 
 // Makes the label of a link of the table with the caption given; a click
 // follows the link. The label must be in the table.
-platform::ClickableLabel *makeReadingLink(frame::Program &program, F02 &f02, QWidget *parent,
+platform::ClickableLabel *makeReadingLink(core::Runtime &program, F02 &f02, QWidget *parent,
                                           const QString &label, int member, const QString &caption);
 
 } // namespace goals

@@ -1,12 +1,12 @@
 #include "goals/wishes.h"
 
-#include "frame/f00.h"
-#include "frame/program.h"
-#include "frame/text_coder.h"
+#include "core/runtime.h"
+#include "core/text_coder.h"
+#include "core/user_file.h"
 #include "goals/f02.h"
 #include "goals/main_goals.h"
 #include "goals/numbered_list.h"
-#include "goals/page_parts.h"
+#include "kit/page_kit.h"
 #include "goals/reading_links.h"
 #include "platform/caption_button.h"
 #include "platform/clickable_label.h"
@@ -26,6 +26,8 @@ namespace {
 
 // 44 wishes of the longest text the coder keeps take well under this.
 constexpr qint64 MaxWishBytes = qint64(4) * 1024 * 1024;
+// 44 records, and room for the lines a damaged file may hold besides.
+constexpr int MaxWishLines = 10000;
 
 struct Sphere {
     const char *button;
@@ -74,15 +76,11 @@ QString wishesPath(const QString &folder)
     return folder + QStringLiteral("/celi.ini");
 }
 
-WishGrid readWishes(const QString &folder)
+WishGrid wishesFromLines(const QStringList &lines)
 {
     WishGrid grid;
-    const QString path = wishesPath(folder);
-    if (path.isEmpty())
-        return grid;
-    platform::FieldReader file = platform::FieldReader::open(path, MaxWishBytes);
-    while (!file.atEnd()) {
-        platform::FieldReader record(platform::toWindows1251(file.nextLine()));
+    for (const QString &line : lines) {
+        platform::FieldReader record(platform::toWindows1251(line));
         QStringList fields;
         while (!record.atEnd() && fields.size() <= 3)
             fields << record.nextField();
@@ -92,9 +90,30 @@ WishGrid readWishes(const QString &folder)
         int slot = 0;
         if (!readNumber(fields.at(0), SphereCount, sphere) || !readNumber(fields.at(1), SlotCount, slot))
             continue;
-        grid[sphere][slot] = frame::Decode_Text(fields.at(2));
+        grid[sphere][slot] = core::Decode_Text(fields.at(2));
     }
     return grid;
+}
+
+QStringList wishLines(const WishGrid &grid)
+{
+    QStringList lines;
+    for (int sphere = 1; sphere <= SphereCount; ++sphere) {
+        for (int slot = 1; slot <= SlotCount; ++slot) {
+            const QString &wish = grid[sphere][slot];
+            if (!wish.isEmpty())
+                lines << QStringLiteral("%1,%2,").arg(sphere).arg(slot) + core::Encode_Text(wish);
+        }
+    }
+    return lines;
+}
+
+WishGrid readWishes(const QString &folder)
+{
+    const QString path = wishesPath(folder);
+    if (path.isEmpty())
+        return {};
+    return wishesFromLines(core::readUserFileLines(path, MaxWishLines, MaxWishBytes).lines);
 }
 
 bool writeWishes(const QString &folder, const WishGrid &grid)
@@ -102,15 +121,7 @@ bool writeWishes(const QString &folder, const WishGrid &grid)
     const QString path = wishesPath(folder);
     if (path.isEmpty())
         return false;
-    QStringList lines;
-    for (int sphere = 1; sphere <= SphereCount; ++sphere) {
-        for (int slot = 1; slot <= SlotCount; ++slot) {
-            const QString &wish = grid[sphere][slot];
-            if (!wish.isEmpty())
-                lines << QStringLiteral("%1,%2,").arg(sphere).arg(slot) + frame::Encode_Text(wish);
-        }
-    }
-    return platform::writeLines(path, lines);
+    return platform::writeLines(path, wishLines(grid));
 }
 
 QStringList numberedWishes(const WishGrid &grid)
@@ -133,7 +144,9 @@ QString sphereHeading(const QString &caption)
     return heading;
 }
 
-Wishes::Wishes(frame::Program &program, F02 &f02) : QObject(&f02), program_(program), f02_(f02)
+Wishes::Wishes(core::Runtime &runtime, F02 &f02)
+    : QObject(&f02), program_(runtime), f02_(f02),
+      file_(runtime, QStringLiteral("celi.ini"), MaxWishLines, MaxWishBytes)
 {
     buildSpheresPage();
     buildWishesPage();
@@ -141,29 +154,29 @@ Wishes::Wishes(frame::Program &program, F02 &f02) : QObject(&f02), program_(prog
 
 void Wishes::buildSpheresPage()
 {
-    QWidget *page = f02_.ATab->page(SpheresPage);
-    QVBoxLayout *layout = f02_.pageLayout(SpheresPage);
-    addHeading(layout, QStringLiteral("Label3(0)"), QStringLiteral("Выбираем цели"));
-    addText(layout, QStringLiteral("Все цели, которые ставят перед собой люди, можно разделить на несколько  больших "
+    QWidget *page = f02_.ATab->page(Page::Spheres);
+    QVBoxLayout *layout = f02_.pageLayout(Page::Spheres);
+    kit::addHeading(layout, QStringLiteral("Label3(0)"), QStringLiteral("Выбираем цели"));
+    kit::addText(layout, QStringLiteral("Все цели, которые ставят перед собой люди, можно разделить на несколько  больших "
                                    "групп.  Выберите те цели,  которые интересует вас сегодня больше всего, и нажмите "
                                    "на соответствующую кнопку: "));
     for (int sphere = 1; sphere <= SphereCount; ++sphere) {
         const Sphere &item = Spheres[sphere];
         const QString caption = QString::fromUtf16(item.caption) + QString(item.blanks, QLatin1Char(' '));
-        platform::CaptionButton *button = makeButton(page, QLatin1String(item.button), caption);
+        platform::CaptionButton *button = kit::makeButton(page, QLatin1String(item.button), caption);
         button->setStyleSheet(QStringLiteral("text-align: left;"));
         sphereButtons[sphere] = button;
         layout->addWidget(button);
         connect(button, &platform::CaptionButton::clicked, this, [this, sphere] { sphere_Click(sphere); });
     }
-    addText(layout, QStringLiteral("Прежде чем выбирать, полезно прочитать главу книги «Ловушки завышенных "
+    kit::addText(layout, QStringLiteral("Прежде чем выбирать, полезно прочитать главу книги «Ловушки завышенных "
                                    "ожиданий» о том, как отличить свои настоящие желания от навязанных:"));
     layout->addWidget(makeReadingLink(program_, f02_, page, QStringLiteral("Label7"), 1,
                                       QStringLiteral("«Чего я хочу на самом деле»")));
-    XpB29 = makeButton(page, QStringLiteral("XpB29"), QStringLiteral("Вернуться"));
-    XpB28 = makeButton(page, QStringLiteral("XpB28"), QStringLiteral("Идем дальше      "));
-    addButtonRow(layout, XpB29, XpB28);
-    addText(layout, QStringLiteral("Подсказка: в каждом из 11 разделов Вы можете выбрать не более 4 целей, после выбора "
+    XpB29 = kit::makeButton(page, QStringLiteral("XpB29"), QStringLiteral("Вернуться"));
+    XpB28 = kit::makeButton(page, QStringLiteral("XpB28"), QStringLiteral("Идем дальше      "));
+    kit::addButtonRow(layout, XpB29, XpB28);
+    kit::addText(layout, QStringLiteral("Подсказка: в каждом из 11 разделов Вы можете выбрать не более 4 целей, после выбора "
                                    "всех целей в интересующих Вас разделах можете двигаться дальше, нажав на кнопку "
                                    "\"Идем дальше\""));
     layout->addStretch();
@@ -173,10 +186,10 @@ void Wishes::buildSpheresPage()
 
 void Wishes::buildWishesPage()
 {
-    QWidget *page = f02_.ATab->page(WishesPage);
-    QVBoxLayout *layout = f02_.pageLayout(WishesPage);
-    Label333 = addHeading(layout, QStringLiteral("Label333"), QString());
-    addText(layout, QStringLiteral(
+    QWidget *page = f02_.ATab->page(Page::Wishes);
+    QVBoxLayout *layout = f02_.pageLayout(Page::Wishes);
+    Label333 = kit::addHeading(layout, QStringLiteral("Label333"), QString());
+    kit::addText(layout, QStringLiteral(
         "Запишите   все ваши желания. Откорректируйте текст. Затем расположите ваши желания по степени важности для "
         "вас. Сверху напишите самое важное желание,  на втором месте - чуть менее важное, и так далее. Количество "
         "ваших желаний не может быть более четырех. Чем их меньше, тем более осознанно вы подходите к вопросу выбора "
@@ -192,33 +205,32 @@ void Wishes::buildWishesPage()
         boxes->addWidget(Text[slot]);
     }
     layout->addWidget(Frame1);
-    XpB30 = makeButton(page, QStringLiteral("XpB30"), QStringLiteral("      Возврат к перечню  желаний"));
-    XpB34 = makeButton(page, QStringLiteral("XpB34"), QStringLiteral("Переход к следующему  пункту         "));
-    addButtonRow(layout, XpB30, XpB34);
+    XpB30 = kit::makeButton(page, QStringLiteral("XpB30"), QStringLiteral("      Возврат к перечню  желаний"));
+    XpB34 = kit::makeButton(page, QStringLiteral("XpB34"), QStringLiteral("Переход к следующему  пункту         "));
+    kit::addButtonRow(layout, XpB30, XpB34);
     layout->addStretch();
     connect(XpB30, &platform::CaptionButton::clicked, this, &Wishes::XpB30_Click);
     connect(XpB34, &platform::CaptionButton::clicked, this, &Wishes::XpB34_Click);
 }
 
-void Wishes::Load_Celi(const QString &folder)
+void Wishes::Load_Celi()
 {
-    frame::F00 &f00 = program_.f00();
-    f00.dbg();
+    program_.dbg();
     Sphere_Wishes = WishGrid{};
-    f00.dbg();
-    Sphere_Wishes = readWishes(folder);
-    f00.dbg();
+    program_.dbg();
+    Sphere_Wishes = wishesFromLines(file_.read().lines);
+    program_.dbg();
 }
 
-void Wishes::Save_Celi()
+bool Wishes::Save_Celi()
 {
-    writeWishes(program_.state().User_Dir, Sphere_Wishes);   // a failed write keeps the wishes in memory
+    return file_.save(wishLines(Sphere_Wishes));   // a failed write keeps the wishes in memory
 }
 
 void Wishes::cel(int sphere, const QString &caption)
 {
     Cur_Sphere = sphere;
-    f02_.ATab->setTab(WishesPage);
+    f02_.ATab->setTab(Page::Wishes);
     Label333->setText(sphereHeading(caption));
     for (int slot = 1; slot <= SlotCount; ++slot) {
         Text[slot]->clear();
@@ -230,8 +242,8 @@ void Wishes::cel(int sphere, const QString &caption)
 
 void Wishes::XpB5_Click()
 {
-    Load_Celi(program_.state().User_Dir);
-    f02_.ATab->setTab(SpheresPage);
+    Load_Celi();
+    f02_.ATab->setTab(Page::Spheres);
 }
 
 void Wishes::sphere_Click(int sphere)
@@ -249,7 +261,7 @@ void Wishes::keepPageWishes()
 void Wishes::XpB30_Click()
 {
     keepPageWishes();
-    f02_.ATab->setTab(SpheresPage);
+    f02_.ATab->setTab(Page::Spheres);
 }
 
 void Wishes::XpB34_Click()
@@ -258,12 +270,13 @@ void Wishes::XpB34_Click()
     if (Cur_Sphere < SphereCount)
         sphere_Click(Cur_Sphere + 1);
     else
-        f02_.ATab->setTab(SpheresPage);
+        f02_.ATab->setTab(Page::Spheres);
 }
 
 void Wishes::XpB28_Click()
 {
-    Save_Celi();
+    if (!Save_Celi())
+        return;   // the page stays with what was chosen
     const QStringList items = numberedWishes(Sphere_Wishes);
     if (items.isEmpty()) {
         f02_.mainGoals().List1->fill({});
@@ -275,16 +288,18 @@ void Wishes::XpB28_Click()
 
 void Wishes::XpB29_Click()
 {
-    if (program_.dialogs().message(SaveQuestion, platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes)
-        Save_Celi();
-    else
-        Load_Celi(program_.state().User_Dir);
+    if (program_.dialogs().message(SaveQuestion, platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes) {
+        if (!Save_Celi())
+            return;
+    } else {
+        Load_Celi();
+    }
     f02_.XpB15_Click();
 }
 
-void Wishes::clearUserData()
+void Wishes::currentUserChanged()
 {
-    Sphere_Wishes = WishGrid{};
+    Load_Celi();
     Cur_Sphere = 0;
     Label333->clear();
     for (int slot = 1; slot <= SlotCount; ++slot)

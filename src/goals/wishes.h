@@ -6,11 +6,13 @@
 
 #include <array>
 
+#include "core/user_file.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 
-namespace frame { class Program; }
+namespace core { class Runtime; }
 namespace platform { class CaptionButton; }
 
 namespace goals {
@@ -27,12 +29,15 @@ using WishGrid = std::array<std::array<QString, SlotCount + 1>, SphereCount + 1>
 // celi.ini in a user folder: one line per wish that is not empty, spheres and
 // slots in order, each "sphere,slot,coded wish". "" while no folder is current.
 QString wishesPath(const QString &folder);
-// The grid a celi.ini holds. A record is one line; a line with other than
-// three fields, an empty field, or a sphere or slot that is not a number
-// within the grid is skipped and the lines after it are read as they are.
+// The grid the lines of a celi.ini hold. A record is one line; a line with
+// other than three fields, an empty field, or a sphere or slot that is not a
+// number within the grid is skipped and the lines after it are read as they are.
+WishGrid wishesFromLines(const QStringList &lines);
+// The lines of a celi.ini for the grid's wishes of spheres 1 to 11, slots 1 to 4.
+QStringList wishLines(const WishGrid &grid);
+// The grid the celi.ini of the folder holds, read quietly.
 WishGrid readWishes(const QString &folder);
-// Writes the grid's wishes of spheres 1 to 11, slots 1 to 4; false when
-// nothing could be written.
+// Writes the grid into the folder's celi.ini; false when nothing could be written.
 bool writeWishes(const QString &folder, const WishGrid &grid);
 // The wishes that are not empty, numbered from 1 in sphere and slot order.
 QStringList numberedWishes(const WishGrid &grid);
@@ -44,18 +49,17 @@ QString sphereHeading(const QString &caption);
 class Wishes : public QObject {
     Q_OBJECT
 public:
-    static constexpr int SpheresPage = 2;
-    static constexpr int WishesPage = 3;
 
-    Wishes(frame::Program &program, F02 &f02);
+    Wishes(core::Runtime &runtime, F02 &f02);
 
     WishGrid Sphere_Wishes;
     int Cur_Sphere = 0;   // the sphere shown on page 3
 
-    // Reads celi.ini of the folder into the grid (an empty grid without one).
-    void Load_Celi(const QString &folder);
-    // Writes the grid into celi.ini of the current user.
-    void Save_Celi();
+    // Reads the current user's celi.ini into the grid (an empty grid without one).
+    void Load_Celi();
+    // Writes the grid into celi.ini of the current user; false when nothing
+    // was written (a failed write has been reported).
+    bool Save_Celi();
     // Shows page 3 for the sphere, headed from the button's caption.
     void cel(int sphere, const QString &caption);
 
@@ -66,8 +70,9 @@ public:
     void XpB30_Click();   // keep the sphere's wishes, back to page 2
     void XpB34_Click();   // keep the sphere's wishes, the next sphere
 
-    // Forgets the grid and empties page 3, for a change of the current user.
-    void clearUserData();
+    // A change of the current user: the grid and page 3 are read anew from
+    // the new user's celi.ini.
+    void currentUserChanged();
 
     std::array<platform::CaptionButton *, SphereCount + 1> sphereButtons{};   // 1 to 11
     QLabel *Label333 = nullptr;
@@ -83,8 +88,9 @@ private:
     void buildWishesPage();
     void keepPageWishes();
 
-    frame::Program &program_;
+    core::Runtime &program_;
     F02 &f02_;
+    core::UserFile file_;
 };
 
 } // namespace goals

@@ -8,7 +8,7 @@ namespace selfcorrection {
 class Ask final : public Chooser {
     Q_OBJECT
 public:
-    explicit Ask(frame::Program &program) : Chooser(program) { setObjectName(QStringLiteral("Ask")); }
+    explicit Ask(core::Runtime &runtime) : Chooser(runtime) { setObjectName(QStringLiteral("Ask")); }
 };
 
 } // namespace selfcorrection

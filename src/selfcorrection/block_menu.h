@@ -1,14 +1,15 @@
 #pragma once
 
+#include "core/windows.h"
+#include "kit/side_menu.h"
+
 #include <QObject>
-#include <QString>
 
 #include <array>
 
 class QBoxLayout;
 
-namespace frame { class Program; }
-namespace goals { class F02; }
+namespace core { class Runtime; }
 namespace platform { class CaptionButton; }
 
 namespace selfcorrection {
@@ -21,16 +22,8 @@ class F01;
 class BlockMenu : public QObject {
     Q_OBJECT
 public:
-    // The first page of each block of this workspace.
-    static constexpr int BooksPage = 0;
-    static constexpr int LecturesPage = 3;
-    static constexpr int MeditationsPage = 4;
-    static constexpr int QuestionsPage = 7;
-    static constexpr int EncyclopediaPage = 65;
-    static constexpr int RelaxationPage = 66;
-
     // Builds the buttons, top to bottom, into the menu column.
-    BlockMenu(frame::Program &program, F01 &f01, QBoxLayout &column);
+    BlockMenu(core::Runtime &runtime, F01 &f01, QBoxLayout &column);
 
     void XpB1_Click();    // books
     void XpB12_Click();   // lectures
@@ -45,17 +38,22 @@ public:
     void XpB2_Click();    // back to the start window
     void XpB3_Click();    // ends the program at once
 
+    // The block's button gets the focus and its handler runs.
+    void press(core::Block block);
+
+    platform::CaptionButton *button(kit::SideMenuEntry entry) const { return buttons_[int(entry)]; }
     // The buttons by number: 1, 12 to 19 and 67 the blocks, 2 back, 3 exit.
     std::array<platform::CaptionButton *, 68> XpB{};
 
 private:
     // A block of this workspace: the picture shown, no pending return, its page.
     void openBlock(int page);
-    // Hands over to the goals workspace and presses its button of the block.
-    void openGoalsBlock(const char *buttonName, void (goals::F02::*press)());
+    // Hands over to the goals workspace and its button of the block.
+    void openGoalsBlock(core::Block block);
 
-    frame::Program &program_;
+    core::Runtime &runtime_;
     F01 &f01_;
+    kit::SideMenuButtons buttons_{};
 };
 
 } // namespace selfcorrection

@@ -1,18 +1,18 @@
 #include "selfcorrection/choosers.h"
 
-#include "frame/window_helpers.h"
+#include "kit/window_helpers.h"
 
 namespace selfcorrection {
 
-Chooser::Chooser(frame::Program &program) : program_(program)
+Chooser::Chooser(core::Runtime &runtime) : runtime_(runtime)
 {
     resize(360, 200);
-    frame::setInitialStyle(this, frame::WS_CAPTION | frame::WS_SYSMENU | frame::WS_THICKFRAME);
+    kit::setInitialStyle(this, kit::WS_CAPTION | kit::WS_SYSMENU | kit::WS_THICKFRAME);
 }
 
 void Chooser::Form_Load()
 {
-    frame::Set_Style(this, false, frame::WS_THICKFRAME, false, true);
+    kit::Set_Style(this, false, kit::WS_THICKFRAME, false, true);
 }
 
 } // namespace selfcorrection

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-namespace frame { class Program; }
+namespace core { class Runtime; }
 
 namespace selfcorrection {
 
@@ -10,12 +10,12 @@ namespace selfcorrection {
 class Chooser : public QWidget {
     Q_OBJECT
 public:
-    explicit Chooser(frame::Program &program);
+    explicit Chooser(core::Runtime &runtime);
     // The load handler: no sizing border.
     void Form_Load();
 
 protected:
-    frame::Program &program_;
+    core::Runtime &runtime_;
 };
 
 } // namespace selfcorrection

@@ -1,9 +1,13 @@
 #include "selfcorrection/dispatchers.h"
 
+#include "core/audio.h"
 #include "platform/caption_button.h"
 #include "platform/page_control.h"
+#include "selfcorrection/diary.h"
 #include "selfcorrection/f01.h"
+#include "selfcorrection/working_off.h"
 
+#include <QBoxLayout>
 #include <QFontMetrics>
 
 namespace selfcorrection {
@@ -12,10 +16,10 @@ namespace {
 
 using Step = Dispatchers::Step;
 constexpr int NoPage = Dispatchers::NoPage;
-constexpr int SelfAnalysis = F01::SelfAnalysisPage;
-constexpr int DiaryIntro = 45;
-constexpr int Cleansing = 50;
-constexpr int ForgivenessTable = 51;
+constexpr int SelfAnalysis = Page::SelfAnalysis;
+constexpr int DiaryIntro = Page::DiaryIntro;
+constexpr int Cleansing = Page::Cleansing;
+constexpr int ForgivenessTable = Page::ForgivenessTable;
 
 constexpr const char16_t *Back = u"        Возврат к началу работы с переживаниями";
 constexpr const char16_t *Next = u"Далее  ";
@@ -31,14 +35,6 @@ constexpr Dispatchers::Member meditation(const char16_t *caption, int track)
     return {Cleansing, caption, Step::PlayTrack, track, NoPage, nullptr};
 }
 
-// Runs one step; whatever fails in it, the next step runs.
-template <typename F> void ignoringErrors(F &&step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 } // namespace
 
@@ -59,9 +55,9 @@ const std::array<Dispatchers::Member, Dispatchers::XpB74Count> Dispatchers::XpB7
     {ForgivenessTable, u"Вернуться", Step::SaveForgivenessTable, 0, Cleansing, nullptr},        // 40
     back(53), back(54), back(55), back(55), back(56), back(57), back(58),                       // 41 to 47
     back(60), back(61), back(62), back(63), back(64),                                           // 48 to 52
-    {5, Return, Step::None, 0, F01::EncyclopediaPage, nullptr},                                 // 53
-    {6, Return, Step::None, 0, 5, nullptr},                                                     // 54
-    {70, Return, Step::None, 0, 7, nullptr},                                                    // 55
+    {Page::IdealisationCard, Return, Step::None, 0, Page::Encyclopedia, nullptr},               // 53
+    {Page::IdealisationDocument, Return, Step::None, 0, Page::IdealisationCard, nullptr},       // 54
+    {Page::Answers, Return, Step::None, 0, Page::Questions, nullptr},                           // 55
 }};
 
 const std::array<Dispatchers::Member, Dispatchers::XpB86Count> Dispatchers::XpB86Members = {{
@@ -79,38 +75,54 @@ const std::array<Dispatchers::Member, Dispatchers::XpB86Count> Dispatchers::XpB8
     next(60), next(61), next(62), next(63), next(64),                                           // 36 to 40
 }};
 
-Dispatchers::Dispatchers(F01 &f01) : f01_(f01)
+Dispatchers::Dispatchers(core::Runtime &runtime, F01 &f01) : runtime_(runtime), f01_(f01)
 {
-    auto make = [&f01](const Member &member, const QString &name) {
-        const QString caption = QString::fromUtf16(member.caption);
-        auto *button = new platform::CaptionButton(caption, f01.ATab->page(member.sitsOn));
-        button->setObjectName(name);
-        button->setMinimumSize(qMin(440, button->fontMetrics().horizontalAdvance(caption.trimmed()) + 30), 32);
-        return button;
+}
+
+platform::CaptionButton *Dispatchers::make(const Member &member, const QString &name)
+{
+    const QString caption = QString::fromUtf16(member.caption);
+    auto *button = new platform::CaptionButton(caption, f01_.ATab->page(member.sitsOn));
+    button->setObjectName(name);
+    button->setMinimumSize(qMin(440, button->fontMetrics().horizontalAdvance(caption.trimmed()) + 30), 32);
+    return button;
+}
+
+void Dispatchers::placeMembers(int page, QBoxLayout *layout)
+{
+    auto place = [&](platform::CaptionButton *button) {
+        layout->addWidget(button);
+        layout->setAlignment(button, Qt::AlignRight);
     };
     for (int i = 0; i < XpB74Count; ++i) {
+        if (XpB74Members[i].sitsOn != page || XpB74[i])
+            continue;
         XpB74[i] = make(XpB74Members[i], QStringLiteral("XpB74_%1").arg(i));
         connect(XpB74[i], &QPushButton::clicked, this, [this, i] { XpB74_Click(i); });
+        place(XpB74[i]);
     }
     for (int i = 0; i < XpB86Count; ++i) {
+        if (XpB86Members[i].sitsOn != page || XpB86[i])
+            continue;
         XpB86[i] = make(XpB86Members[i], QStringLiteral("XpB86_%1").arg(i));
         connect(XpB86[i], &QPushButton::clicked, this, [this, i] { XpB86_Click(i); });
+        place(XpB86[i]);
     }
 }
 
-void Dispatchers::runStep(const Member &member)
+bool Dispatchers::runStep(const Member &member)
 {
-    const F01::Actions &actions = f01_.actions;
     switch (member.step) {
-    case Step::None: break;
-    case Step::SaveTableDiary: f01_.Save_Tab1413(); break;
-    case Step::SaveExpandedDiary: f01_.Save_Tab1414(); break;
-    case Step::SaveForgivenessTable: f01_.Save_Tab1416(); break;
-    case Step::FillForgivenessTable: runAction(actions.fillForgivenessTable); break;
-    case Step::AddTableDiaryRow: runAction(actions.addTableDiaryRow); break;
-    case Step::AddExpandedDiaryRow: runAction(actions.addExpandedDiaryRow); break;
-    case Step::PlayTrack: f01_.Play_Track(member.track); break;
+    case Step::None: return true;
+    case Step::SaveTableDiary: return f01_.diary().Save_Tab1413();
+    case Step::SaveExpandedDiary: return f01_.diary().Save_Tab1414();
+    case Step::SaveForgivenessTable: return f01_.workingOff().Save_Tab1416();
+    case Step::FillForgivenessTable: f01_.workingOff().fillForgivenessTable(); return true;
+    case Step::AddTableDiaryRow: f01_.diary().addTableRow(); return true;
+    case Step::AddExpandedDiaryRow: f01_.diary().addExpandedRow(); return true;
+    case Step::PlayTrack: core::Play_Track(runtime_, member.track); return true;
     }
+    return true;
 }
 
 void Dispatchers::goOn(const Member &member)
@@ -126,8 +138,8 @@ void Dispatchers::XpB74_Click(int index)
     if (index < 0 || index >= XpB74Count)
         return;
     const Member &member = XpB74Members[index];
-    ignoringErrors([&] { runStep(member); });
-    ignoringErrors([&] { goOn(member); });
+    if (runStep(member))
+        goOn(member);
 }
 
 void Dispatchers::XpB86_Click(int index)
@@ -135,8 +147,8 @@ void Dispatchers::XpB86_Click(int index)
     if (index < 0 || index >= XpB86Count)
         return;
     const Member &member = XpB86Members[index];
-    runStep(member);
-    goOn(member);
+    if (runStep(member))
+        goOn(member);
 }
 
 } // namespace selfcorrection

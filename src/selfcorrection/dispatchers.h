@@ -4,6 +4,9 @@
 
 #include <array>
 
+class QBoxLayout;
+
+namespace core { class Runtime; }
 namespace platform { class CaptionButton; }
 
 namespace selfcorrection {
@@ -20,8 +23,9 @@ class F01;
 // - XpB86: mostly "Далее" (on to the diary's introduction, page 45); besides,
 //   the diary pages save and go on to working off idealisations, and add rows.
 //
-// Each member is made here and placed on the page where it sits; the block
-// that builds that page lays it out among its own controls.
+// Each member is made when the room that owns its page places it there
+// (placeMembers), among that room's own controls. A save step that fails
+// keeps the page, so what was typed stays in sight.
 class Dispatchers : public QObject {
     Q_OBJECT
 public:
@@ -55,7 +59,11 @@ public:
     static const std::array<Member, XpB74Count> XpB74Members;
     static const std::array<Member, XpB86Count> XpB86Members;
 
-    explicit Dispatchers(F01 &f01);
+    Dispatchers(core::Runtime &runtime, F01 &f01);
+
+    // Makes the members of both arrays that sit on the page, in member order,
+    // and adds them to the page's layout, each at the right.
+    void placeMembers(int page, QBoxLayout *layout);
 
     void XpB74_Click(int index);
     void XpB86_Click(int index);
@@ -64,9 +72,12 @@ public:
     std::array<platform::CaptionButton *, XpB86Count> XpB86{};
 
 private:
-    void runStep(const Member &member);
+    platform::CaptionButton *make(const Member &member, const QString &name);
+    // Runs the member's step; false when a save in it failed.
+    bool runStep(const Member &member);
     void goOn(const Member &member);
 
+    core::Runtime &runtime_;
     F01 &f01_;
 };
 

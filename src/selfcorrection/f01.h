@@ -1,53 +1,56 @@
 #pragma once
 
-#include "frame/large_window.h"
+#include "core/windows.h"
+#include "kit/large_window.h"
+#include "selfcorrection/pages.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 
+class QColor;
 class QLabel;
-class QListWidget;
+class QPixmap;
+class QVBoxLayout;
 
+namespace core { class Runtime; }
+namespace kit { class PagePane; }
 namespace platform {
 class CaptionButton;
 class ClickableLabel;
 class PageControl;
-class RichTextBox;
 }
 
 namespace selfcorrection {
 
 class BlockMenu;
+class Diagnosis;
+class Diary;
 class Dispatchers;
+class Encyclopedia;
+class Library;
+class Listening;
+class Problems;
+class Questions;
 class StartPages;
+class WorkingOff;
 
 // The self-correction workspace: the block menu beside a page control of 99
-// pages (0 to 71 content, 72 to 97 never shown, 98 the start page). Handlers
-// move the user around by setting the page number; while the window is hidden
-// it keeps its page and the contents of its controls.
-class F01 final : public frame::LargeWindow {
+// pages (pages.h). Handlers move the user around by setting the page number;
+// while the window is hidden it keeps its page and the contents of its
+// controls. Each block's pages are built by its room; the form holds the
+// block menu, the page control with the reminder over it, and the handlers
+// other windows call.
+class F01 final : public kit::LargeWindow {
     Q_OBJECT
 public:
-    static constexpr int PageCount = 99;
-    static constexpr int ContentPages = 72;   // pages 0 to 71 carry content
-    static constexpr int StartPage = 98;
-    static constexpr int RegistrationPage = 10;
-    static constexpr int SelfAnalysisPage = 11;
-    static constexpr int EncyclopediaPage = 65;
-    // The self-analysis pages, the registration prompt among them: the pages
-    // that show one user's entries or lead into them.
-    static constexpr int FirstUserPage = 10;
-    static constexpr int LastUserPage = 64;
-
-    explicit F01(frame::Program &program);
+    explicit F01(core::Runtime &runtime);
     ~F01() override;
 
     // The load handler; the start window and the goals workspace run it again.
     void Form_Load();
     void Picture19_Click();
-    // Withdraws a pending return from the encyclopedia (hides Command1);
-    // Return_Tab keeps its value.
+    // Withdraws a pending return from the encyclopedia (hides its return
+    // button); Return_Tab keeps its value.
     void Clear_All();
 
     // The block menu: books, lectures, meditations, self-analysis, goals,
@@ -63,6 +66,9 @@ public:
     void XpB18_Click();
     void XpB19_Click();
     void XpB67_Click();
+    // The block's button gets the focus and its handler runs, as the goals
+    // workspace's side menu hands a block over.
+    void pressBlock(core::Block block);
 
     // The e-book 1 button of the library page (the start window's links press it).
     void XpB4_Click();
@@ -79,45 +85,38 @@ public:
     void XpB58_Click();
     void XpB68_Click();
 
-    // Operations of the blocks whose pages are built elsewhere. Each block
-    // puts its own operation into actions; an entry left empty does nothing.
-    struct Actions {
-        std::function<void()> readProblemsIntoPage12;   // the self-analysis entry
-        std::function<void()> readProblemsIntoPage16;   // the diagnosis entry
-        std::function<void()> openTableDiary;           // rows of 1413.dat
-        std::function<void()> openExpandedDiary;        // rows of 1414.dat
-        std::function<void()> Save_Tab1413;
-        std::function<void()> Save_Tab1414;
-        std::function<void()> Save_Tab1416;
-        std::function<void()> fillForgivenessTable;
-        std::function<void()> addTableDiaryRow;
-        std::function<void()> addExpandedDiaryRow;
-        std::function<void(int)> Play_Track;            // recording 1 to 5
-        std::function<void()> hideBookHighlights;       // the library's hover pictures
-    };
-    Actions actions;
+    // What the start-up puts into the workspace.
+    void markReadingOrderTitles();
+    void loadStartTexts(const QString &summaryFile, const QString &diaryIntroFile);
+    void fillIdealisations();
+    void showStartPage();
+    // Entered from the start window's menu: the picture beside the block menu is hidden.
+    void hideMenuPicture();
+    // The encyclopedia's list page with its return button, for a jump from the goals workspace.
+    void openEncyclopediaWithReturn();
 
-    void Save_Tab1413();
-    void Save_Tab1414();
-    void Save_Tab1416();
-    void Play_Track(int track);
+    // The goal reminder over the pages.
+    void showReminderText(const QString &text);
+    void setReminderColour(const QColor &colour);
+    void showReminderPicture(const QPixmap &picture);
+    void closeReminder();
+
+    // The page layout of a page: a column each room fills.
+    QVBoxLayout *pageLayout(int page) const;
 
     BlockMenu &menu() { return *menu_; }
     StartPages &startPages() { return *startPages_; }
     Dispatchers &dispatchers() { return *dispatchers_; }
+    Library &library() { return *library_; }
+    Encyclopedia &encyclopedia() { return *encyclopedia_; }
+    Problems &problems() { return *problems_; }
+    Diagnosis &diagnosis() { return *diagnosis_; }
+    Diary &diary() { return *diary_; }
+    WorkingOff &workingOff() { return *workingOff_; }
 
     platform::PageControl *ATab = nullptr;
-    // The six reading-order boxes (1 to 6) and the summary of the method (7).
-    std::array<platform::RichTextBox *, 8> TextBox{};
-    platform::RichTextBox *RTB1 = nullptr;   // the diary's introduction
-    QListWidget *List1 = nullptr;            // the idealisations
     platform::ClickableLabel *Picture19 = nullptr;   // minimise
     QLabel *Image11 = nullptr;               // the picture beside the block menu
-    // The encyclopedia's return button on page 65, shown while a return is pending.
-    platform::CaptionButton *Command1 = nullptr;
-    // The goal reminder: the text above the page control, the picture in its place.
-    QLabel *Text44 = nullptr;
-    QLabel *Image13 = nullptr;
 
 protected:
     void Form_Resize() override;
@@ -125,20 +124,20 @@ protected:
 private:
     // A change of the current user: no page keeps showing the previous one's entries.
     void currentUserChanged();
-    // Gives every page that no block builds yet its number, and puts the
-    // controls placed on a page but not laid out at its foot.
-    void finishPages();
 
+    kit::PagePane *pane_ = nullptr;
+    std::array<QVBoxLayout *, Page::Count> pageLayouts_{};
     std::unique_ptr<BlockMenu> menu_;
-    std::unique_ptr<StartPages> startPages_;
     std::unique_ptr<Dispatchers> dispatchers_;
+    std::unique_ptr<StartPages> startPages_;
+    std::unique_ptr<Library> library_;
+    std::unique_ptr<Listening> listening_;
+    std::unique_ptr<Encyclopedia> encyclopedia_;
+    std::unique_ptr<Questions> questions_;
+    std::unique_ptr<Problems> problems_;
+    std::unique_ptr<Diagnosis> diagnosis_;
+    std::unique_ptr<Diary> diary_;
+    std::unique_ptr<WorkingOff> workingOff_;
 };
-
-// Runs an operation of another block when that block has provided one.
-inline void runAction(const std::function<void()> &action)
-{
-    if (action)
-        action();
-}
 
 } // namespace selfcorrection

@@ -1,6 +1,6 @@
 #include "selfcorrection/reading_order_texts.h"
 
-#include "frame/book_titles.h"
+#include "core/book_titles.h"
 
 #include <array>
 
@@ -60,7 +60,7 @@ QString ReadingOrderText(int box)
     if (box < 1 || box > ReadingOrderSteps)
         return QString();
     const Step &step = Steps[box - 1];
-    return QString::fromUtf16(step.text).arg(frame::BookTitle(step.book));
+    return QString::fromUtf16(step.text).arg(core::BookTitle(step.book));
 }
 
 } // namespace selfcorrection

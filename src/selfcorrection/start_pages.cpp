@@ -1,14 +1,15 @@
 #include "selfcorrection/start_pages.h"
 
-#include "frame/f00.h"
-#include "frame/program.h"
-#include "frame/users_page.h"
-#include "frame/user_folders.h"
+#include "core/runtime.h"
+#include "core/user_folders.h"
+#include "core/windows.h"
+#include "kit/page_kit.h"
 #include "platform/caption_button.h"
 #include "platform/clickable_label.h"
 #include "platform/page_control.h"
 #include "selfcorrection/f01.h"
-#include "selfcorrection/page_parts.h"
+#include "selfcorrection/diagnosis.h"
+#include "selfcorrection/diary.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -57,7 +58,7 @@ const Step Steps[] = {
 
 } // namespace
 
-StartPages::StartPages(frame::Program &program, F01 &f01) : program_(program), f01_(f01)
+StartPages::StartPages(core::Runtime &runtime, F01 &f01) : runtime_(runtime), f01_(f01)
 {
     buildRegistrationPage();
     buildSelfAnalysisPage();
@@ -69,7 +70,7 @@ platform::CaptionButton *StartPages::makeButton(int number, const QString &capti
 {
     auto *button = new platform::CaptionButton(caption, page);
     button->setObjectName(QStringLiteral("XpB%1").arg(number));
-    button->setMinimumSize(220, 34);
+    button->setMinimumSize(200, 34);
     XpB[number] = button;
     connect(button, &QPushButton::clicked, this, handler);
     return button;
@@ -77,15 +78,15 @@ platform::CaptionButton *StartPages::makeButton(int number, const QString &capti
 
 void StartPages::buildRegistrationPage()
 {
-    QWidget *page = f01_.ATab->page(F01::RegistrationPage);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(40, 30, 40, 30);
+    QWidget *page = f01_.ATab->page(Page::Registration);
+    QVBoxLayout *layout = f01_.pageLayout(Page::Registration);
+    layout->setContentsMargins(30, 30, 30, 30);
     layout->setSpacing(16);
-    QLabel *heading = pageHeading(QStringLiteral("Внимание!"), page);
+    QLabel *heading = kit::pageHeading(QStringLiteral("Внимание!"), page);
     heading->setStyleSheet(QStringLiteral("color: #b00000;"));
     layout->addWidget(heading);
-    layout->addWidget(pageText(RegistrationAdvice, page));
-    layout->addWidget(pageText(GuestAdvice, page));
+    layout->addWidget(kit::pageText(RegistrationAdvice, page));
+    layout->addWidget(kit::pageText(GuestAdvice, page));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(makeButton(50, QStringLiteral("Зарегистрироваться?"), page, &StartPages::XpB50_Click));
@@ -98,11 +99,11 @@ void StartPages::buildRegistrationPage()
 
 void StartPages::buildSelfAnalysisPage()
 {
-    QWidget *page = f01_.ATab->page(F01::SelfAnalysisPage);
-    auto *layout = new QVBoxLayout(page);
+    QWidget *page = f01_.ATab->page(Page::SelfAnalysis);
+    QVBoxLayout *layout = f01_.pageLayout(Page::SelfAnalysis);
     layout->setContentsMargins(30, 16, 30, 16);
-    layout->addWidget(pageHeading(QStringLiteral("Самоанализ причин возникновения переживаний"), page));
-    layout->addWidget(pageText(SelfAnalysisIntro, page));
+    layout->addWidget(kit::pageHeading(QStringLiteral("Самоанализ причин возникновения переживаний"), page));
+    layout->addWidget(kit::pageText(SelfAnalysisIntro, page));
     auto *steps = new QVBoxLayout;
     steps->setSpacing(4);
     for (const Step &step : Steps) {
@@ -118,12 +119,12 @@ void StartPages::buildSelfAnalysisPage()
 
 void StartPages::buildStartPage()
 {
-    QWidget *page = f01_.ATab->page(F01::StartPage);
-    auto *layout = new QVBoxLayout(page);
+    QWidget *page = f01_.ATab->page(Page::Start);
+    QVBoxLayout *layout = f01_.pageLayout(Page::Start);
     layout->setContentsMargins(0, 0, 0, 0);
     startPicture = new platform::ClickableLabel(page);
     startPicture->setObjectName(QStringLiteral("Image1"));
-    startPicture->setPixmap(calmPicture(480, 540, QStringLiteral("Самокоррекция")));
+    startPicture->setPixmap(kit::calmPicture(480, 540, QStringLiteral("Самокоррекция")));
     startPicture->setAlignment(Qt::AlignCenter);
     layout->addWidget(startPicture);
 }
@@ -132,41 +133,41 @@ void StartPages::XpB50_Click()
 {
     f01_.Clear_All();
     f01_.hide();
-    program_.f00().showLogInOrRegistration();
+    runtime_.windows().showLogInOrRegistration();
 }
 
 void StartPages::XpB77_Click()
 {
-    frame::makeGuestCurrent(program_);
+    core::makeGuestCurrent(runtime_);
     f01_.XpB14_Click();
 }
 
-void StartPages::XpB51_Click() { f01_.ATab->setTab(ProblemsPage); }
-void StartPages::XpB52_Click() { f01_.ATab->setTab(BenefitsIntroPage); }
-void StartPages::XpB53_Click() { f01_.ATab->setTab(WorkingOffBenefitsPage); }
+void StartPages::XpB51_Click() { f01_.ATab->setTab(Page::Problems); }
+void StartPages::XpB52_Click() { f01_.ATab->setTab(Page::BenefitsIntro); }
+void StartPages::XpB53_Click() { f01_.ATab->setTab(Page::WorkingOffBenefits); }
 
 void StartPages::XpB54_Click()
 {
-    runAction(f01_.actions.readProblemsIntoPage16);
-    f01_.ATab->setTab(DiagnosisPage);
+    f01_.diagnosis().readProblems();
+    f01_.ATab->setTab(Page::Diagnosis);
 }
 
-void StartPages::XpB55_Click() { f01_.ATab->setTab(DiaryIntroPage); }
+void StartPages::XpB55_Click() { f01_.ATab->setTab(Page::DiaryIntro); }
 
 void StartPages::XpB56_Click()
 {
-    runAction(f01_.actions.openTableDiary);
-    f01_.ATab->setTab(TableDiaryPage);
+    f01_.diary().openTableForm();
+    f01_.ATab->setTab(Page::TableDiary);
 }
 
 void StartPages::XpB57_Click()
 {
-    runAction(f01_.actions.openExpandedDiary);
-    f01_.ATab->setTab(ExpandedDiaryPage);
+    f01_.diary().openExpandedForm();
+    f01_.ATab->setTab(Page::ExpandedDiary);
 }
 
-void StartPages::XpB58_Click() { f01_.ATab->setTab(WorkingOffPage); }
-void StartPages::XpB68_Click() { f01_.ATab->setTab(CleansingPage); }
+void StartPages::XpB58_Click() { f01_.ATab->setTab(Page::WorkingOff); }
+void StartPages::XpB68_Click() { f01_.ATab->setTab(Page::Cleansing); }
 void StartPages::XpB70_Click() { f01_.XpB51_Click(); }
 
 } // namespace selfcorrection

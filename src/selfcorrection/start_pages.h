@@ -6,7 +6,7 @@
 
 class QLabel;
 
-namespace frame { class Program; }
+namespace core { class Runtime; }
 namespace platform {
 class CaptionButton;
 class ClickableLabel;
@@ -22,18 +22,7 @@ class F01;
 class StartPages : public QObject {
     Q_OBJECT
 public:
-    // The steps the self-analysis start page leads to.
-    static constexpr int ProblemsPage = 12;
-    static constexpr int BenefitsIntroPage = 13;
-    static constexpr int WorkingOffBenefitsPage = 15;
-    static constexpr int DiagnosisPage = 16;
-    static constexpr int DiaryIntroPage = 45;
-    static constexpr int TableDiaryPage = 46;
-    static constexpr int ExpandedDiaryPage = 47;
-    static constexpr int WorkingOffPage = 48;
-    static constexpr int CleansingPage = 50;
-
-    StartPages(frame::Program &program, F01 &f01);
+    StartPages(core::Runtime &runtime, F01 &f01);
 
     void XpB50_Click();   // "Зарегистрироваться?": the start window's users page
     void XpB77_Click();   // "Работать без регистрации": the guest becomes current
@@ -62,7 +51,7 @@ private:
     platform::CaptionButton *makeButton(int number, const QString &caption, QWidget *page,
                                         void (StartPages::*handler)());
 
-    frame::Program &program_;
+    core::Runtime &runtime_;
     F01 &f01_;
 };
 

@@ -23,8 +23,8 @@ protected:
     }
 
     TestProgram &test() { return *holder_; }
-    frame::Program &program() { return holder_->program(); }
-    frame::RunState &state() { return holder_->state(); }
+    app::Program &program() { return holder_->program(); }
+    core::RunState &state() { return holder_->state(); }
     goals::F02 &f02() { return program().f02(); }
     int page() { return f02().ATab->Tab(); }
     QString userDir(const QString &name) const { return holder_->path("UserData/" + name); }

@@ -1,4 +1,4 @@
-#include "frame/text_coder.h"
+#include "core/text_coder.h"
 #include "goals/goals_fixture.h"
 #include "goals/goals_menu.h"
 #include "goals/main_goals.h"
@@ -36,7 +36,7 @@ TEST(MainGoalsFile, TheWriterKeepsTheFirstFiveCodedItems)
     EXPECT_EQ(Read_MainCeli(folder.path()), seven.mid(0, 5));
     const QByteArray bytes = fileBytes(folder.path() + "/mainceli.ini");
     EXPECT_EQ(bytes.count("\r\n"), 5);
-    EXPECT_EQ(bytes.split('\n').first(), frame::Encode_Text(seven.first()).toLatin1() + '\r');
+    EXPECT_EQ(bytes.split('\n').first(), core::Encode_Text(seven.first()).toLatin1() + '\r');
 
     // An empty item is no line; an empty list is an empty file, which counts as no goals.
     ASSERT_TRUE(Save_MainCeli(folder.path(), {"1. Первая", "", "3. Третья"}));
@@ -57,9 +57,9 @@ TEST(MainGoalsFile, TheReaderSurvivesDamagedAndOversizedFiles)
     QTemporaryDir folder;
     const QString path = folder.path() + "/mainceli.ini";
     const std::pair<QByteArray, QStringList> cases[] = {
-        {frame::Encode_Text("1. Цель").toLatin1() + "\r\n@@@@\r\n" + frame::Encode_Text("3. Ещё").toLatin1(),
+        {core::Encode_Text("1. Цель").toLatin1() + "\r\n@@@@\r\n" + core::Encode_Text("3. Ещё").toLatin1(),
          {"1. Цель", "", "3. Ещё"}},
-        {frame::Encode_Text("1. Оборванная цель").toLatin1().left(9), {""}},
+        {core::Encode_Text("1. Оборванная цель").toLatin1().left(9), {""}},
         {QByteArray("\x00\xff\r\n", 4), {""}},
     };
     for (const auto &[bytes, goals] : cases) {
@@ -67,15 +67,15 @@ TEST(MainGoalsFile, TheReaderSurvivesDamagedAndOversizedFiles)
         EXPECT_EQ(Read_MainCeli(folder.path()), goals);
     }
     // A file past the size cap is read only as far as the cap.
-    putBytes(path, frame::Encode_Text("1. Первая").toLatin1() + "\r\n" + QByteArray(2 * 1024 * 1024, 'A')
-                        + "\r\n" + frame::Encode_Text("2. За пределом").toLatin1() + "\r\n");
+    putBytes(path, core::Encode_Text("1. Первая").toLatin1() + "\r\n" + QByteArray(2 * 1024 * 1024, 'A')
+                        + "\r\n" + core::Encode_Text("2. За пределом").toLatin1() + "\r\n");
     const QStringList capped = Read_MainCeli(folder.path());
     ASSERT_FALSE(capped.isEmpty());
     EXPECT_EQ(capped.first(), "1. Первая");
     EXPECT_FALSE(capped.contains("2. За пределом"));
     QByteArray manyLines;
     for (int i = 0; i < 500; ++i)
-        manyLines += frame::Encode_Text("цель").toLatin1() + "\r\n";
+        manyLines += core::Encode_Text("цель").toLatin1() + "\r\n";
     putBytes(path, manyLines);
     EXPECT_EQ(Read_MainCeli(folder.path()).size(), goals::MaxMainGoalLines);
 }

@@ -1,10 +1,12 @@
-#include "frame/f00.h"
-#include "frame/window_helpers.h"
+#include "app/f00.h"
+#include "kit/window_helpers.h"
+#include "core/display_modes.h"
 #include "goals/goals_fixture.h"
 #include "goals/goals_menu.h"
 #include "goals/wishes.h"
 #include "platform/caption_button.h"
 #include "platform/clickable_label.h"
+#include "selfcorrection/encyclopedia.h"
 #include "selfcorrection/f01.h"
 
 #include <QCoreApplication>
@@ -44,7 +46,7 @@ protected:
     }
 
     selfcorrection::F01 &f01() { return program().f01(); }
-    frame::F00 &f00() { return program().f00(); }
+    app::F00 &f00() { return program().f00(); }
 };
 
 TEST_F(Navigation, EntryButtonsShowTheirBlockOrThePromptByUser)
@@ -124,7 +126,7 @@ TEST_F(Navigation, GuestModeMakesTheGuestCurrentAndLandsInTheBlockThatAsked)
         state().Remind_Text = true;   // the settings in force stay
         int changes = 0;
         QMetaObject::Connection counting = QObject::connect(
-            &program().userEvents(), &frame::UserEvents::currentUserChanged, [&changes] { ++changes; });
+            &program().userEvents(), &core::UserEvents::currentUserChanged, [&changes] { ++changes; });
         openFromF01(c.press);
         ASSERT_EQ(page(), 1);
 
@@ -188,7 +190,7 @@ TEST_F(Navigation, EncyclopediaJumpRemembersThePageAndTheSideMenuWithdrawsTheRet
     EXPECT_EQ(f01().ATab->Tab(), 65);
     EXPECT_TRUE(f01().isVisible());
     EXPECT_FALSE(f02().isVisible());
-    QWidget *button = f01().Command1;
+    QWidget *button = f01().encyclopedia().Command1;
     EXPECT_TRUE(button->isVisibleTo(&f01()));
 
     // Any side-menu button withdraws the return; Return_Tab keeps its value.
@@ -231,7 +233,7 @@ TEST_F(Navigation, SideMenuCaptionsAreExact)
 
 TEST_F(Navigation, TheLoadHandlerGivesTheStyleOfTheWindowModeEveryTime)
 {
-    using namespace frame;
+    using namespace kit;
     state().Window_Mode = false;
     f02().Form_Load();
     EXPECT_EQ(windowStyle(&f02()) & (WS_THICKFRAME | WS_CAPTION | WS_MAXIMIZEBOX), 0u);

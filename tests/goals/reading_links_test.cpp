@@ -1,4 +1,4 @@
-#include "frame/ebooks.h"
+#include "core/ebooks.h"
 #include "goals/goals_fixture.h"
 #include "goals/reading_links.h"
 #include "platform/clickable_label.h"
@@ -46,7 +46,7 @@ protected:
 
     std::optional<QString> lastViewedPage(int book)
     {
-        return test().registry().value(frame::bookKey(book), QStringLiteral("LastViewedPage"));
+        return test().registry().value(core::bookKey(book), QStringLiteral("LastViewedPage"));
     }
 
     const goals::ReadingLink &link(const char *label, int member = -1)

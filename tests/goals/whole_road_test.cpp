@@ -1,8 +1,8 @@
 // The main road of the program in one go: a first start, a new user, wishes
 // turned into main goals, and the reminder of those goals above both workspaces.
-#include "frame/f00.h"
-#include "frame/reminders.h"
-#include "frame/settings_page.h"
+#include "app/f00.h"
+#include "app/reminders.h"
+#include "app/settings_page.h"
 #include "goals/f02.h"
 #include "goals/goals_menu.h"
 #include "goals/main_goals.h"
@@ -21,7 +21,7 @@ TEST(WholeRoad, FromAFirstStartToTheRemindedGoals)
 {
     TestProgram test;
     ASSERT_TRUE(test.program().start());
-    frame::F00 &f00 = test.program().f00();
+    app::F00 &f00 = test.program().f00();
     selfcorrection::F01 &f01 = test.program().f01();
     goals::F02 &f02 = test.program().f02();
 
@@ -54,9 +54,9 @@ TEST(WholeRoad, FromAFirstStartToTheRemindedGoals)
     f02.wishes().Text[2]->setText("Пробежать марафон");
     f02.wishes().XpB30_Click();
     f02.wishes().XpB28_Click();
-    ASSERT_EQ(f02.ATab->Tab(), goals::MainGoals::WishListPage);
+    ASSERT_EQ(f02.ATab->Tab(), goals::Page::WishList);
     f02.mainGoals().XpB40_Click();
-    ASSERT_EQ(f02.ATab->Tab(), goals::MainGoals::MainGoalsPage);
+    ASSERT_EQ(f02.ATab->Tab(), goals::Page::MainGoals);
     EXPECT_TRUE(test.dialogs().allAnswersUsed()) << test.dialogs().texts().join(" | ").toStdString();
 
     // Back to the start window.
@@ -69,18 +69,18 @@ TEST(WholeRoad, FromAFirstStartToTheRemindedGoals)
     ASSERT_LE(delay, 899);
     for (int i = 0; i < delay; ++i)
         f00.Timer2_Timer();
-    EXPECT_TRUE(f01.Text44->isHidden());
+    EXPECT_TRUE(f01.findChild<QLabel *>("Text44")->isHidden());
     f00.Timer2_Timer();
     const QString expected = "Мои главные цели: \n1. выучить испанский\n2. пробежать марафон";
-    EXPECT_EQ(f01.Text44->text(), expected);
-    EXPECT_EQ(f02.Text44->text(), expected);
+    EXPECT_EQ(f01.findChild<QLabel *>("Text44")->text(), expected);
+    EXPECT_EQ(f02.findChild<QLabel *>("Text44")->text(), expected);
     for (int tick = 1; tick <= 20; ++tick) {
-        ASSERT_FALSE(f01.Text44->isHidden()) << "tick " << tick;
-        ASSERT_FALSE(f02.Text44->isHidden()) << "tick " << tick;
+        ASSERT_FALSE(f01.findChild<QLabel *>("Text44")->isHidden()) << "tick " << tick;
+        ASSERT_FALSE(f02.findChild<QLabel *>("Text44")->isHidden()) << "tick " << tick;
         f00.Timer3_Timer();
     }
-    EXPECT_TRUE(f01.Text44->isHidden());
-    EXPECT_TRUE(f02.Text44->isHidden());
+    EXPECT_TRUE(f01.findChild<QLabel *>("Text44")->isHidden());
+    EXPECT_TRUE(f02.findChild<QLabel *>("Text44")->isHidden());
     EXPECT_FALSE(f00.Timer3->isActive());
     EXPECT_TRUE(test.dialogs().allAnswersUsed());
 }

@@ -1,4 +1,4 @@
-#include "frame/text_coder.h"
+#include "core/text_coder.h"
 #include "goals/goals_fixture.h"
 #include "goals/main_goals.h"
 #include "goals/numbered_list.h"
@@ -17,7 +17,7 @@ using goals::WishGrid;
 
 QByteArray record(int sphere, int slot, const QString &wish)
 {
-    return QByteArray::number(sphere) + ',' + QByteArray::number(slot) + ',' + frame::Encode_Text(wish).toLatin1()
+    return QByteArray::number(sphere) + ',' + QByteArray::number(slot) + ',' + core::Encode_Text(wish).toLatin1()
            + "\r\n";
 }
 
@@ -74,18 +74,18 @@ TEST(WishesFile, DamagedRecordsAreSkippedWithoutShiftingTheOthers)
     const QByteArray bytes = record(1, 1, "первое")
                              + "3,2\r\n"                     // too few fields
                              + record(2, 1, "второе")
-                             + "12,1," + frame::Encode_Text("вне сферы").toLatin1() + "\r\n"
-                             + "1,5," + frame::Encode_Text("вне ячейки").toLatin1() + "\r\n"
-                             + "x,1," + frame::Encode_Text("не число").toLatin1() + "\r\n"
-                             + "1.5,2," + frame::Encode_Text("дробь").toLatin1() + "\r\n"
-                             + "-1,2," + frame::Encode_Text("минус").toLatin1() + "\r\n"
+                             + "12,1," + core::Encode_Text("вне сферы").toLatin1() + "\r\n"
+                             + "1,5," + core::Encode_Text("вне ячейки").toLatin1() + "\r\n"
+                             + "x,1," + core::Encode_Text("не число").toLatin1() + "\r\n"
+                             + "1.5,2," + core::Encode_Text("дробь").toLatin1() + "\r\n"
+                             + "-1,2," + core::Encode_Text("минус").toLatin1() + "\r\n"
                              + "4,,AAAA\r\n"                 // an empty field
                              + "\r\n"                        // an empty line
                              + "4,1,AAAA,лишнее\r\n"         // a field too many
                              + record(5, 3, "третье")
                              + "6,1,@@@@\r\n"                // not a code: the wish reads as none
                              + record(0, 0, "невидимое")     // read, never shown or written
-                             + "7,2," + frame::Encode_Text("оборванное").toLatin1().left(7);   // cut off
+                             + "7,2," + core::Encode_Text("оборванное").toLatin1().left(7);   // cut off
     {
         QFile file(folder.path() + "/celi.ini");
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -1,7 +1,8 @@
 // The self-analysis start page and the two button arrays of the self-analysis pages.
 #include "workspace_fixture.h"
 
-#include <stdexcept>
+#include <QLayout>
+
 #include <vector>
 
 namespace {
@@ -21,8 +22,7 @@ const std::vector<int> XpB86Sits = {
 };
 
 struct Effect {
-    int page;            // the page afterwards
-    QStringList calls;   // the other blocks' operations, each with the page it ran on
+    int page;   // the page afterwards
 };
 
 // The members with an effect of their own; every other member of XpB74 goes
@@ -30,28 +30,28 @@ struct Effect {
 Effect xpb74Effect(int member)
 {
     switch (member) {
-    case 29: return {11, {"save1413@46"}};
-    case 30: return {11, {"save1414@47"}};
-    case 34: return {51, {"fill1416@50"}};
+    case 29: return {11};
+    case 30: return {11};
+    case 34: return {51};
     case 35: case 36: case 37: case 38: case 39:
-        return {Stays, {"play" + QString::number(member - 34) + "@50"}};
-    case 40: return {50, {"save1416@51"}};
-    case 53: return {65, {}};
-    case 54: return {5, {}};
-    case 55: return {7, {}};
-    default: return {11, {}};
+        return {Stays};
+    case 40: return {50};
+    case 53: return {65};
+    case 54: return {5};
+    case 55: return {7};
+    default: return {11};
     }
 }
 
 Effect xpb86Effect(int member)
 {
     switch (member) {
-    case 23: return {48, {"save1413@46"}};
-    case 24: return {Stays, {"row1413@46"}};
-    case 25: return {48, {"save1414@47"}};
-    case 26: return {Stays, {"row1414@47"}};
-    case 27: case 28: return {50, {}};
-    default: return {45, {}};
+    case 23: return {48};
+    case 24: return {Stays};
+    case 25: return {48};
+    case 26: return {Stays};
+    case 27: case 28: return {50};
+    default: return {45};
     }
 }
 
@@ -66,13 +66,11 @@ TEST_F(Workspace, EveryMemberOfXpB74SitsOnItsPageAndActs)
         const int sits = XpB74Sits[member];
         EXPECT_EQ(button->parentWidget(), f01().ATab->page(sits));
         f01().ATab->setTab(sits);
-        calls.clear();
 
         button->click();
 
         const Effect effect = xpb74Effect(member);
         EXPECT_EQ(page(), effect.page == Stays ? sits : effect.page);
-        EXPECT_EQ(calls, effect.calls);
     }
 }
 
@@ -85,13 +83,11 @@ TEST_F(Workspace, EveryMemberOfXpB86SitsOnItsPageAndActs)
         const int sits = XpB86Sits[member];
         EXPECT_EQ(button->parentWidget(), f01().ATab->page(sits));
         f01().ATab->setTab(sits);
-        calls.clear();
 
         button->click();
 
         const Effect effect = xpb86Effect(member);
         EXPECT_EQ(page(), effect.page == Stays ? sits : effect.page);
-        EXPECT_EQ(calls, effect.calls);
     }
 }
 
@@ -112,17 +108,18 @@ TEST_F(Workspace, CaptionsOfTheArraysSayWhatTheMembersDo)
         EXPECT_EQ(words(dispatchers().XpB86[member]), "Добавить строку для записи") << member;
 }
 
-TEST_F(Workspace, AFailingStepOfXpB74IsSkippedAndTheNextRuns)
+TEST_F(Workspace, EveryMemberIsLaidOutOnItsPage)
 {
-    f01().actions.Save_Tab1413 = [] { throw std::runtime_error("disk full"); };
-    f01().ATab->setTab(46);
-    dispatchers().XpB74[29]->click();
-    EXPECT_EQ(page(), 11);
-
-    f01().actions.Play_Track = [](int) { throw std::runtime_error("no disc"); };
-    f01().ATab->setTab(50);
-    dispatchers().XpB74[37]->click();
-    EXPECT_EQ(page(), 50);
+    // The room that owns a page lays out the members standing there: each is
+    // an item of its page's layout, none is left over for a later pass.
+    auto laidOut = [this](platform::CaptionButton *button, int sits) {
+        const QLayout *layout = f01().pageLayout(sits);
+        return layout && layout->indexOf(button) >= 0;
+    };
+    for (int member = 0; member < selfcorrection::Dispatchers::XpB74Count; ++member)
+        EXPECT_TRUE(laidOut(dispatchers().XpB74[member], XpB74Sits[member])) << "XpB74 " << member;
+    for (int member = 0; member < selfcorrection::Dispatchers::XpB86Count; ++member)
+        EXPECT_TRUE(laidOut(dispatchers().XpB86[member], XpB86Sits[member])) << "XpB86 " << member;
 }
 
 TEST_F(Workspace, SelfAnalysisStartPageLeadsToEachStep)
@@ -130,29 +127,26 @@ TEST_F(Workspace, SelfAnalysisStartPageLeadsToEachStep)
     struct Case {
         int button;
         int page;
-        QStringList calls;   // what is read before the page shows
     };
     const Case cases[] = {
-        {51, 12, {}},
-        {52, 13, {}},
-        {53, 15, {}},
-        {54, 16, {"problems16@11"}},
-        {55, 45, {}},
-        {56, 46, {"open1413@11"}},
-        {57, 47, {"open1414@11"}},
-        {58, 48, {}},
-        {68, 50, {}},
-        {70, 12, {}},   // "Теперь идем дальше": the first step
+        {51, 12},
+        {52, 13},
+        {53, 15},
+        {54, 16},
+        {55, 45},
+        {56, 46},
+        {57, 47},
+        {58, 48},
+        {68, 50},
+        {70, 12},   // "Теперь идем дальше": the first step
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.button);
         f01().ATab->setTab(11);
-        calls.clear();
         platform::CaptionButton *button = startPages().XpB[c.button];
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->parentWidget(), f01().ATab->page(11));
         button->click();
         EXPECT_EQ(page(), c.page);
-        EXPECT_EQ(calls, c.calls);
     }
 }

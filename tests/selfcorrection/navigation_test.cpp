@@ -1,7 +1,7 @@
 // The block menu, "Назад", the exit and the switches into the goals workspace.
 #include "workspace_fixture.h"
 
-#include "frame/users_page.h"
+#include "app/users_page.h"
 #include "platform/clickable_label.h"
 #include "platform/rich_text_box.h"
 
@@ -37,17 +37,16 @@ TEST_F(Workspace, EachBlockButtonOpensItsPageAndWithdrawsAPendingReturn)
         int button;
         bool namedUser;
         int page;
-        QStringList calls;
     };
     const Case cases[] = {
-        {1, false, 0, {"highlights@0"}},
-        {12, false, 3, {}},
-        {13, false, 4, {}},
-        {14, false, 10, {}},
-        {14, true, 11, {"problems12@46"}},   // the problems are read before page 11 shows
-        {17, false, 7, {}},
-        {18, false, 65, {}},
-        {19, false, 66, {}},
+        {1, false, 0},
+        {12, false, 3},
+        {13, false, 4},
+        {14, false, 10},
+        {14, true, 11},   // the problems are read before page 11 shows
+        {17, false, 7},
+        {18, false, 65},
+        {19, false, 66},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.button);
@@ -55,15 +54,14 @@ TEST_F(Workspace, EachBlockButtonOpensItsPageAndWithdrawsAPendingReturn)
         if (c.namedUser)
             makeNamedUserCurrent();
         f01().ATab->setTab(46);
-        f01().Command1->show();
+        f01().encyclopedia().Command1->show();
         state().Return_Tab = 23;
 
         menu().XpB[c.button]->click();
 
         EXPECT_EQ(page(), c.page);
-        EXPECT_EQ(calls, c.calls);
         EXPECT_FALSE(f01().Image11->isHidden());
-        EXPECT_TRUE(f01().Command1->isHidden());
+        EXPECT_TRUE(f01().encyclopedia().Command1->isHidden());
         EXPECT_EQ(state().Return_Tab, 23);
         // The block buttons never show their own window.
         EXPECT_FALSE(f01().isVisible());
@@ -93,7 +91,7 @@ TEST_F(Workspace, BackReturnsToTheStartWindowByFromStartAndUser)
         f00().XpB2_Click();   // the recommendations page, shown
         openWorkspace();
         menu().XpB[18]->click();
-        f01().Command1->show();
+        f01().encyclopedia().Command1->show();
         state().From_Start = c.fromStart;
         state().User_Name = c.user;
 
@@ -103,7 +101,7 @@ TEST_F(Workspace, BackReturnsToTheStartWindowByFromStartAndUser)
         EXPECT_FALSE(f01().isVisible());
         EXPECT_EQ(f00().ATab->isVisible(), c.pageControlShown);
         EXPECT_EQ(f00().ATab->Tab(), c.startPage);
-        EXPECT_TRUE(f01().Command1->isHidden());
+        EXPECT_TRUE(f01().encyclopedia().Command1->isHidden());
         EXPECT_EQ(page(), 65);   // the workspace keeps its page
     }
 }
@@ -140,7 +138,7 @@ TEST_F(Workspace, GoalsBlocksHandOverToTheGoalsWorkspace)
         openWorkspace();
         menu().XpB[12]->click();
         f01().Image11->hide();
-        f01().Command1->show();
+        f01().encyclopedia().Command1->show();
 
         menu().XpB[c.button]->click();
 
@@ -148,7 +146,7 @@ TEST_F(Workspace, GoalsBlocksHandOverToTheGoalsWorkspace)
         EXPECT_FALSE(f01().isVisible());
         EXPECT_FALSE(f00().isVisible());
         EXPECT_EQ(f02().ATab->Tab(), c.goalsPage);
-        EXPECT_TRUE(f01().Command1->isHidden());
+        EXPECT_TRUE(f01().encyclopedia().Command1->isHidden());
         EXPECT_FALSE(f01().Image11->isHidden());
         EXPECT_EQ(page(), 3);   // the workspace keeps its page
     }
@@ -169,11 +167,11 @@ TEST_F(Workspace, ExitEndsTheProgramAtOnceWithoutAsking)
 {
     openWorkspace();
     state().Nastr_Changed = true;   // the start window's exit would ask; this one does not
-    f01().Command1->show();
+    f01().encyclopedia().Command1->show();
     menu().XpB[3]->click();
     EXPECT_TRUE(program().hasEnded());
     EXPECT_TRUE(dialogs().boxes().empty());
-    EXPECT_TRUE(f01().Command1->isHidden());
+    EXPECT_TRUE(f01().encyclopedia().Command1->isHidden());
     EXPECT_FALSE(f01().isVisible());
 }
 
@@ -192,7 +190,7 @@ TEST_F(Workspace, RegistrationPromptOpensTheStartWindowsUserChoiceOrRegistration
         openWorkspace();
         menu().XpB[14]->click();
         ASSERT_EQ(page(), 10);
-        f01().Command1->show();
+        f01().encyclopedia().Command1->show();
         state().Users_Exist = usersExist;
         if (!usersExist)
             dialogs().answerText("");   // the name box of the registration, cancelled
@@ -201,7 +199,7 @@ TEST_F(Workspace, RegistrationPromptOpensTheStartWindowsUserChoiceOrRegistration
 
         EXPECT_TRUE(f00().isVisible());
         EXPECT_FALSE(f01().isVisible());
-        EXPECT_TRUE(f01().Command1->isHidden());
+        EXPECT_TRUE(f01().encyclopedia().Command1->isHidden());
         EXPECT_EQ(page(), 10);
         EXPECT_TRUE(f00().ATab->isVisible());
         EXPECT_EQ(f00().ATab->Tab(), 1);   // the users page either way

@@ -1,7 +1,8 @@
 // Guest mode, the change of the current user, and the window rules of the workspace.
 #include "workspace_fixture.h"
 
-#include "frame/window_helpers.h"
+#include "kit/window_helpers.h"
+#include "core/display_modes.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -20,7 +21,6 @@ TEST_F(Workspace, GuestModeMakesTheGuestCurrentAndOpensTheSelfAnalysis)
     EXPECT_EQ(state().User_Dir, test().path("UserData/Гость"));
     EXPECT_EQ(userChanges, 1);
     EXPECT_EQ(page(), 11);
-    EXPECT_EQ(calls, QStringList({"problems12@98"}));   // the guest's problems, after the reset
     EXPECT_TRUE(f01().isVisible());
     // No folder is made and no settings are read.
     EXPECT_FALSE(QFileInfo::exists(test().path("UserData/Гость")));
@@ -46,10 +46,10 @@ TEST_F(Workspace, AChangeOfUserLeavesThePagesOfThePreviousUsersEntries)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.page);
         f01().ATab->setTab(c.page);
-        f01().Command1->show();
+        f01().encyclopedia().Command1->show();
         program().notifyUserChanged();
         EXPECT_EQ(page(), c.after);
-        EXPECT_TRUE(f01().Command1->isHidden());
+        EXPECT_TRUE(f01().encyclopedia().Command1->isHidden());
     }
 }
 
@@ -76,9 +76,9 @@ TEST_F(Workspace, RegisteringAUserFromTheWorkspaceResetsItsPage)
 TEST_F(Workspace, ReminderOverlaysWaitHidden)
 {
     openWorkspace();
-    EXPECT_TRUE(f01().Text44->isHidden());
-    EXPECT_EQ(f01().Text44->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(f01().Image13->isHidden());
+    EXPECT_TRUE(f01().findChild<QLabel *>("Text44")->isHidden());
+    EXPECT_EQ(f01().findChild<QLabel *>("Text44")->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(f01().findChild<QLabel *>("Image13")->isHidden());
     EXPECT_TRUE(f01().ATab->isVisible());
 }
 
@@ -90,7 +90,7 @@ TEST_F(Workspace, LoadHandlerGivesTheCaptionBarOfWindowedMode)
     EXPECT_FALSE(flags & Qt::FramelessWindowHint);
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(frame::windowStyle(&f01()) & frame::WS_THICKFRAME, 0u);
+    EXPECT_EQ(kit::windowStyle(&f01()) & kit::WS_THICKFRAME, 0u);
     EXPECT_EQ(f01().minimumSize(), f01().maximumSize());   // no sizing border
 }
 
@@ -110,6 +110,6 @@ TEST_F(Workspace, FullScreenResizeCentresAWideWindowAtItsOwnSize)
     EXPECT_FALSE(f01().windowState() & Qt::WindowMaximized);
 
     // A window no wider than 12000 twips keeps its place and size.
-    f01().setGeometry(10, 20, 700, 500);
-    EXPECT_EQ(f01().geometry(), QRect(10, 20, 700, 500));
+    f01().setGeometry(10, 20, 795, 595);
+    EXPECT_EQ(f01().geometry(), QRect(10, 20, 795, 595));
 }

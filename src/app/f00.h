@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/windows.h"
+#include "kit/large_window.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QTimer;
+
+namespace platform {
+class CaptionButton;
+class ClickableLabel;
+class PageControl;
+class RichTextBox;
+}
+
+namespace app {
+
+
+class Program;
+class Reminders;
+class SettingsPage;
+class UsersPage;
+
+// The start window: the menu on the left and the page control on the right
+// (0 greeting, 1 users, 2 recommendations, 3 settings, 4 help, 9 empty start page).
+class F00 final : public kit::LargeWindow {
+    Q_OBJECT
+public:
+    static constexpr int PageCount = 10;
+    // The caption: a title of the program ending in its version.
+    static const QString Caption;
+
+    explicit F00(Program &program);
+    ~F00() override;
+
+    // The whole start-up; runs once.
+    void Form_Load();
+
+    // The window-mode check: full screen when the display already runs at 800 x 600.
+    void Check800();
+    // The display switch alone, without re-sizing any window.
+    void Resize2();
+    void Picture2_Click();
+
+    // Trace points between the statements of the start window's handlers.
+    void dbg();
+
+    // The menu, top to bottom: block list, recommendations, log in, register,
+    // settings, help, exit.
+    void XpB1_Click();
+    void XpB2_Click();
+    void XpB3_Click();
+    void XpB4_Click();
+    void XpB5_Click();
+    void XpB7_Click();
+    void XpB6_Click();
+    // Offers to save changed settings; every menu button asks first.
+    void Ask_Nastr();
+    // Links in the recommendations and in the help text, by the caret position.
+    void RTB1_Click();
+    void RTB2_Click();
+
+    void UsersList();
+    // Shown by the workspaces' "Зарегистрироваться?": the users page to choose a
+    // user when there are users, else a registration.
+    void showLogInOrRegistration();
+    // Asks the question; on Yes opens the goals workspace at the week's results.
+    void offerWeeklyResults(const QString &question);
+    // The news check; automatic is true at start-up.
+    void Get_Mes(bool automatic);
+    // The check for a new version of the program.
+    void Command1_Click();
+    // One second of the wait between reminders, and half a second of a reminder shown.
+    void Timer2_Timer();
+    void Timer3_Timer();
+
+    // The recommendations and help texts, at start-up.
+    void loadStartTexts(const QString &recommendationsFile, const QString &helpFile);
+    // Shown again as a workspace goes back to it.
+    void showFromWorkspace(core::StartWindowView view);
+    // The reminder timer runs from the first time a reminder option is on.
+    void switchReminderTimerOn();
+
+    UsersPage &users() { return *users_; }
+    SettingsPage &settings() { return *settings_; }
+    Reminders &reminders() { return *reminders_; }
+
+    platform::PageControl *ATab = nullptr;
+    std::array<platform::CaptionButton *, 8> XpB{};   // menu buttons 1 to 7
+    QLabel *Label18 = nullptr;            // the version, bottom left
+    platform::ClickableLabel *Picture2 = nullptr;   // minimise, top right
+    platform::RichTextBox *RTB1 = nullptr;           // recommendations, page 2
+    platform::RichTextBox *RTB2 = nullptr;           // help, page 4
+    QTimer *Timer2 = nullptr;                        // the wait between reminders, 1000 ms
+    QTimer *Timer3 = nullptr;                        // a reminder on display, 500 ms
+
+protected:
+    void Form_Resize() override;
+
+private:
+    void buildTextPage(int page, const QString &title, platform::RichTextBox *box);
+
+    Program &program_;
+
+    std::unique_ptr<UsersPage> users_;
+    std::unique_ptr<SettingsPage> settings_;
+    std::unique_ptr<Reminders> reminders_;
+};
+
+} // namespace app

@@ -1,0 +1,68 @@
+#include "app/starting.h"
+
+#include "app/f00.h"
+#include "app/icons.h"
+#include "app/program.h"
+#include "core/jokes.h"
+#include "goals/f02.h"
+#include "goals/pictures.h"
+#include "platform/page_control.h"
+#include "platform/rich_text_box.h"
+#include "platform/text_file.h"
+#include "selfcorrection/f01.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+
+namespace app {
+
+void Start_Prog(Program &program)
+{
+    core::RunState &state = program.state();
+    selfcorrection::F01 &f01 = program.f01();
+    goals::F02 &f02 = program.f02();
+    F00 &f00 = program.f00();
+
+    Copy_Header_Pictures(program);
+    program.Write_Trace();
+
+    QDir().mkpath(program.path(QStringLiteral("UserData")));
+    QDir().mkpath(program.path(QStringLiteral("UserData/Гость")));
+    platform::writeLines(program.path(QStringLiteral("UserData/Гость/password.ini")), {QString()});
+    program.Write_Trace();
+
+    f01.markReadingOrderTitles();
+    program.Write_Trace();
+
+    f01.loadStartTexts(program.path(QStringLiteral("Data/1.res")), program.path(QStringLiteral("Data/5.res")));
+    program.Write_Trace();
+
+    state.Anekdot_Count = 0;
+    const QString jokesPath = program.path(QStringLiteral("Data/4.res"));
+    if (QFileInfo::exists(jokesPath)) {
+        platform::FieldReader reader = platform::FieldReader::open(jokesPath);
+        state.Anekdot_Count = core::readJokes(reader, state.Anekdot, core::RunState::MaxJokes,
+                                              [&program] { program.pumpEvents(); });
+    }
+    program.Write_Trace();
+
+    f02.loadAbilityTexts(program.path(QStringLiteral("Data/6.res")), program.path(QStringLiteral("Data/17.res")));
+    f00.loadStartTexts(program.path(QStringLiteral("Data/7.res")), program.path(QStringLiteral("Data/8.res")));
+    program.Write_Trace();
+
+    f01.fillIdealisations();
+    program.Write_Trace();
+
+    goals::Load_Pictures(program);
+    Set_Icons(program);
+    program.Write_Trace();
+
+    f00.ATab->setTab(9);
+    f00.Label18->setText(f00.Label18->text() + F00::Caption.right(6));
+    f01.showStartPage();
+    f02.showStartPage();
+    program.Write_Trace();
+}
+
+} // namespace app

@@ -1,0 +1,115 @@
+// The start-up of the program: the start window's load handler.
+#include "app/f00.h"
+#include "app/program.h"
+#include "app/starting.h"
+#include "app/zastavka.h"
+#include "core/audio.h"
+#include "core/display_modes.h"
+#include "core/settings.h"
+#include "kit/window_helpers.h"
+#include "goals/f02.h"
+#include "platform/clickable_label.h"
+#include "platform/page_control.h"
+#include "selfcorrection/f01.h"
+
+#include <QFileInfo>
+
+namespace app {
+
+namespace {
+
+const QString SecondInstanceText =
+    QStringLiteral("Программа Ортикс уже запущена или завершает работу!\r\n"
+                   "Попробуйте запустить программу через несколько секунд. "
+                   "Если появится такое сообщение, то перезапустите компьютер.");
+
+const QString FontSizeText =
+    QStringLiteral("Внимание! В вашей системе установлен нестандартный размер шрифта. "
+                   "В этом случае запуск программы 'Ортикс' невозможен.")
+    + QStringLiteral(" Для решения этой проблемы Вам необходимо восстановить стандартный размер шрифта "
+                     "(Пуск-Настройка-Панель управления-Экран-Параметры-Дополнительно) и запустить программу ещё раз.");
+
+const QString ResultsDueText =
+    QString(56, QLatin1Char(' ')) + QStringLiteral("Добрый День!\r\n")
+    + QStringLiteral("Вам пора подвести итоги вашей работы со своими целями за неделю. "
+                     "Не забудьте отметить свои достижения. Хотите сразу перейти к подведению итогов?");
+
+} // namespace
+
+void F00::Form_Load()
+{
+    core::RunState &state = program_.state();
+
+    if (!program_.lockInstance()) {
+        program_.dialogs().message(SecondInstanceText);
+        program_.Exit_All();
+        return;
+    }
+    if (core::twipsPerPixel(program_.screen().logicalDotsPerInch()) != core::TwipsPerPixel) {
+        program_.dialogs().message(FontSizeText);
+        program_.Exit_All();
+        return;
+    }
+    dbg();
+    state.Users_Exist = false;
+    program_.zastavka().showCentred();
+    dbg();
+    state.Trace_On = true;
+    state.User_Name.clear();
+    state.User_Dir.clear();
+    program_.Write_Trace();
+    program_.pumpEvents();
+    program_.pumpEvents();
+    core::Find_Drives(program_);
+    dbg();
+    state.User_Dir = program_.path(QStringLiteral("UserData/Гость"));
+    core::Load_Nastr(program_);
+    dbg();
+    Get_Mes(true);
+    dbg();
+    Start_Prog(program_);
+    program_.Write_Trace();
+    UsersList();
+    program_.Write_Trace();
+    program_.Write_Trace();
+
+    // The window mode, decided once for the run.
+    const core::WindowModeChoice choice =
+        core::chooseWindowMode(program_.commandLine(), QFileInfo::exists(program_.path(QStringLiteral("bags.ini"))),
+                               core::displayAt800x600(program_.screen()));
+    state.Window_Mode = choice.windowMode;
+    Check800();
+    if (choice.debugMode) {
+        state.Debug_Mode = true;
+        state.Window_Mode = false;
+    }
+    dbg();
+
+    selfcorrection::F01 &f01 = program_.f01();
+    goals::F02 &f02 = program_.f02();
+    if (state.Window_Mode) {
+        Picture2->hide();
+        f01.setMinimisePictureShown(false);
+        f02.setMinimisePictureShown(false);
+        setWindowedSize();
+        f01.setWindowedSize();
+        f02.setWindowedSize();
+        setWindowState(Qt::WindowNoState);
+        kit::giveCaptionBar(this);
+    }
+    dbg();
+
+    f01.setWindowTitle(windowTitle());
+    f02.setWindowTitle(windowTitle());
+    f01.coverTheScreen();
+    f02.coverTheScreen();
+    program_.zastavka().hide();
+    show();
+    dbg();
+
+    if (state.Itogi_Due)
+        offerWeeklyResults(ResultsDueText);
+    dbg();
+}
+
+} // namespace app

@@ -1,0 +1,33 @@
+#include "app/zastavka.h"
+
+#include "core/display_modes.h"
+#include "platform/screen.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace app {
+
+Zastavka::Zastavka(const platform::Screen &screen) : screen_(screen)
+{
+    setObjectName(QStringLiteral("Zastavka"));
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFixedSize(core::twipsToPixels(9000), core::twipsToPixels(7140));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/images/splash.png")));
+    Image1->setScaledContents(true);
+    layout->addWidget(Image1);
+}
+
+void Zastavka::showCentred()
+{
+    const QRect area = screen_.geometry();
+    if (area.isValid())
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    show();
+}
+
+} // namespace app

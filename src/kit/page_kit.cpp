@@ -1,0 +1,135 @@
+#include "kit/page_kit.h"
+
+#include "platform/caption_button.h"
+#include "platform/clickable_label.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace kit {
+
+PageFrame framePage(QWidget *page, const QString &headerName)
+{
+    PageFrame frame;
+    frame.column = new QVBoxLayout(page);
+    if (!headerName.isEmpty()) {
+        frame.header = new QLabel(page);
+        frame.header->setObjectName(headerName);
+        frame.column->addWidget(frame.header, 0, Qt::AlignLeft);
+    }
+    return frame;
+}
+
+QLabel *pageHeading(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setPointSize(font.pointSize() + 4);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #1f3f7a;"));
+    return label;
+}
+
+QLabel *pageText(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel *addHeading(QBoxLayout *layout, const QString &name, const QString &text)
+{
+    QLabel *label = pageHeading(text, nullptr);
+    label->setObjectName(name);
+    layout->addWidget(label);
+    return label;
+}
+
+QLabel *addText(QBoxLayout *layout, const QString &text)
+{
+    QLabel *label = pageText(text, nullptr);
+    layout->addWidget(label);
+    return label;
+}
+
+platform::CaptionButton *makeButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new platform::CaptionButton(caption, parent);
+    button->setObjectName(name);
+    button->setMinimumHeight(28);
+    return button;
+}
+
+void fitButton(platform::CaptionButton *button, int width, int minimumHeight)
+{
+    const QRect lines = button->fontMetrics().boundingRect(QRect(0, 0, width - 18, 1000), Qt::TextWordWrap,
+                                                           button->caption().trimmed());
+    button->setFixedSize(width, qMax(minimumHeight, lines.height() + 10));
+}
+
+void addButtonRow(QBoxLayout *layout, platform::CaptionButton *left, platform::CaptionButton *right, int width)
+{
+    auto *row = new QHBoxLayout;
+    fitButton(left, width);
+    fitButton(right, width);
+    row->addWidget(left);
+    row->addStretch();
+    row->addWidget(right);
+    layout->addLayout(row);
+}
+
+platform::ClickableLabel *makeLinkLabel(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *label = new platform::ClickableLabel(caption, parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setCursor(Qt::PointingHandCursor);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #0033cc;"));
+    return label;
+}
+
+void addPagePlaceholder(QBoxLayout *layout, int page)
+{
+    auto *label = new QLabel(QStringLiteral("Страница %1").arg(page));
+    label->setObjectName(QStringLiteral("pageNumber"));
+    label->setStyleSheet(QStringLiteral("color: #8090a0;"));
+    layout->addWidget(label, 0, Qt::AlignHCenter);
+}
+
+QPixmap calmPicture(int width, int height, const QString &title)
+{
+    QPixmap picture(width, height);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, height);
+    sky.setColorAt(0, QColor(0x2b, 0x5f, 0x8c));
+    sky.setColorAt(1, QColor(0x9c, 0xc8, 0xe8));
+    painter.fillRect(picture.rect(), sky);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 70));
+    const int large = qMin(width, height) / 3;
+    painter.drawEllipse(width - large - width / 10, height / 10, large, large);
+    const int small = large * 2 / 3;
+    painter.drawEllipse(width / 10, height - small - height / 10, small, small);
+    if (!title.isEmpty()) {
+        QFont font = painter.font();
+        font.setPixelSize(qMax(12, height / 14));
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(picture.rect(), Qt::AlignCenter | Qt::TextWordWrap, title);
+    }
+    return picture;
+}
+
+} // namespace kit

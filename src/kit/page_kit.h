@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+class QBoxLayout;
+class QLabel;
+class QVBoxLayout;
+class QWidget;
+
+namespace platform {
+class CaptionButton;
+class ClickableLabel;
+}
+
+// The pieces both workspaces' pages are made of, so that every page shows its
+// headings, texts, buttons and links alike.
+namespace kit {
+
+// A page of a page control framed as the workspaces frame their pages: a
+// column with, when a header name is given, the header picture at its top.
+struct PageFrame {
+    QVBoxLayout *column = nullptr;
+    QLabel *header = nullptr;   // null without a header
+};
+PageFrame framePage(QWidget *page, const QString &headerName = QString());
+
+// A heading in large bold dark blue letters; the text is shown as given.
+QLabel *addHeading(QBoxLayout *layout, const QString &name, const QString &text);
+// A paragraph of plain text, wrapped to the page's width.
+QLabel *addText(QBoxLayout *layout, const QString &text);
+// The same two, made without placing them.
+QLabel *pageHeading(const QString &text, QWidget *parent);
+QLabel *pageText(const QString &text, QWidget *parent);
+
+// A command button with the caption exactly as given.
+platform::CaptionButton *makeButton(QWidget *parent, const QString &name, const QString &caption);
+// Gives the button the width and as many lines' height as its caption takes
+// there, but at least the minimum height.
+void fitButton(platform::CaptionButton *button, int width, int minimumHeight = 28);
+// A row of buttons at the foot of a page: the first on the left, the second on
+// the right, each as wide as the width given.
+void addButtonRow(QBoxLayout *layout, platform::CaptionButton *left, platform::CaptionButton *right,
+                  int width = 230);
+// A link in a guidance text: blue, underlined, answering a click.
+platform::ClickableLabel *makeLinkLabel(QWidget *parent, const QString &name, const QString &caption);
+
+// A page whose content is still to come: its number, quietly.
+void addPagePlaceholder(QBoxLayout *layout, int page);
+
+// A quiet picture of the program's own: a sky-blue gradient with two light
+// circles and, when given, a title, drawn at the given size.
+QPixmap calmPicture(int width, int height, const QString &title = QString());
+
+} // namespace kit

@@ -1,0 +1,218 @@
+#include "app/f00.h"
+#include "app/reminders.h"
+#include "core/text_coder.h"
+#include "goals/f02.h"
+#include "platform/page_control.h"
+#include "platform/text_file.h"
+#include "selfcorrection/f01.h"
+#include "support/test_program.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using app::Reminders;
+
+namespace {
+
+// A started program whose current user has main goals, waiting for a reminder.
+struct ReminderRoom {
+    TestProgram test;
+    QString userDir = test.path("UserData/Анна");
+
+    ReminderRoom()
+    {
+        EXPECT_TRUE(test.program().start());
+        QDir().mkpath(userDir);
+        QDir().mkpath(test.path("Pictures"));
+        test.state().User_Name = "Анна";
+        test.state().User_Dir = userDir;
+        test.state().Remind_Delay = 600;
+        test.state().Remind_Count = 0;
+    }
+    app::F00 &f00() { return test.program().f00(); }
+    selfcorrection::F01 &f01() { return test.program().f01(); }
+    goals::F02 &f02() { return test.program().f02(); }
+    Reminders &reminders() { return f00().reminders(); }
+
+    void writeGoals(const QStringList &goals)
+    {
+        QStringList lines;
+        for (const QString &goal : goals)
+            lines << (goal.isEmpty() ? QString() : core::Encode_Text(goal));
+        platform::writeLines(userDir + "/mainceli.ini", lines);
+    }
+    void writePicture(const QString &goal, const QString &fileName, bool makeImage)
+    {
+        platform::writeLines(userDir + "/" + core::Goal_Key(goal.mid(3)) + ".pic", {fileName});
+        if (makeImage) {
+            QImage image(40, 30, QImage::Format_RGB32);
+            image.fill(Qt::darkGreen);
+            image.save(test.path("Pictures/" + fileName), "PNG");
+        }
+    }
+    // Runs the wait up to the reminder: Remind_Delay + 1 ticks.
+    void waitForReminder()
+    {
+        const int ticks = test.state().Remind_Delay + 1;
+        for (int i = 0; i < ticks; ++i)
+            reminders().Timer2_Timer();
+    }
+    static QLabel *label(QWidget &form, const char *name) { return form.findChild<QLabel *>(QLatin1String(name)); }
+    QLabel *text44(QWidget &form) { return label(form, "Text44"); }
+    bool textShown() { return !text44(f01())->isHidden() && !text44(f02())->isHidden(); }
+    bool pictureShown() { return !label(f01(), "Image13")->isHidden() && !label(f02(), "Image2")->isHidden(); }
+    static QColor colour(QLabel *label) { return label->palette().color(QPalette::WindowText); }
+    bool pagesHidden() { return f01().ATab->isHidden() && f02().ATab->isHidden(); }
+};
+
+} // namespace
+
+TEST(Reminders, WhatIsShownAndForHowLong)
+{
+    struct Case {
+        const char *name;
+        bool text;
+        bool picture;
+        QStringList goals;
+        const char *picFile;    // nullptr: no .pic file for the goal
+        bool imageExists;
+        bool expectText;
+        bool expectPicture;
+    };
+    const QStringList two = {"1. Выучить Испанский", "2. Пробежать марафон"};
+    const Case cases[] = {
+        {"text only", true, false, two, nullptr, false, true, false},
+        {"picture only", false, true, {"1. Дом у моря"}, "house, sea.png", true, false, true},
+        {"both", true, true, {"1. Дом у моря"}, "sea.png", true, true, true},
+        {"picture without .pic", false, true, {"1. Дом у моря"}, nullptr, false, false, false},
+        {"missing picture ends the text too", true, true, {"1. Дом у моря"}, "gone.png", false, false, false},
+        {"a path in .pic is refused", true, true, {"1. Дом у моря"}, "../secret.png", true, false, false},
+        {"both options off", false, false, two, nullptr, false, false, false},
+        {"only empty lines", true, false, {"", ""}, nullptr, false, false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ReminderRoom room;
+        room.test.state().Remind_Text = c.text;
+        room.test.state().Remind_Pic = c.picture;
+        room.writeGoals(c.goals);
+        if (c.picFile)
+            room.writePicture(c.goals.first(), QString::fromUtf8(c.picFile), c.imageExists);
+        room.test.random().values = {0.5, 0.0};   // the next delay, then the goal drawn
+        room.waitForReminder();
+
+        const bool shown = c.expectText || c.expectPicture;
+        EXPECT_EQ(room.textShown(), c.expectText);
+        EXPECT_EQ(room.pictureShown(), c.expectPicture);
+        EXPECT_EQ(room.pagesHidden(), c.expectPicture);
+        EXPECT_EQ(room.reminders().phase() == Reminders::Phase::Showing, shown);
+        EXPECT_EQ(room.test.state().Remind_Delay, 750);
+        if (!shown) {
+            EXPECT_EQ(room.test.state().Remind_Count, 0);   // no display time: the wait starts again
+            continue;
+        }
+        // The wait does not count while the reminder is shown; it stays for 20 half seconds.
+        for (int i = 0; i < 5; ++i)
+            room.reminders().Timer2_Timer();
+        for (int i = 0; i < 19; ++i)
+            room.reminders().Timer3_Timer();
+        EXPECT_EQ(room.textShown(), c.expectText);
+        EXPECT_EQ(room.pictureShown(), c.expectPicture);
+        room.reminders().Timer3_Timer();
+        EXPECT_FALSE(room.textShown());
+        EXPECT_FALSE(room.pictureShown());
+        EXPECT_FALSE(room.pagesHidden());
+        EXPECT_EQ(room.reminders().phase(), Reminders::Phase::Waiting);
+        EXPECT_EQ(room.test.state().Remind_Count, 0);
+        EXPECT_FALSE(room.f00().Timer3->isActive());
+    }
+}
+
+TEST(Reminders, TheFirstComesOnTheTickAfterTheDelay)
+{
+    ReminderRoom room;
+    room.test.state().Remind_Text = true;
+    room.writeGoals({"1. Цель"});
+    for (int i = 0; i < 600; ++i)
+        room.reminders().Timer2_Timer();
+    EXPECT_FALSE(room.textShown());
+    EXPECT_EQ(room.test.state().Remind_Count, 600);
+    room.test.random().values = {0.999};
+    room.reminders().Timer2_Timer();
+    EXPECT_TRUE(room.textShown());
+    EXPECT_EQ(room.test.state().Remind_Delay, 899);
+    EXPECT_TRUE(room.f00().Timer3->isActive());
+}
+
+TEST(Reminders, TheListIsLowerCasedUnderItsHeadingAndBlinks)
+{
+    ReminderRoom room;
+    room.test.state().Remind_Text = true;
+    room.writeGoals({"1. Выучить Испанский", "", "2. Пробежать Марафон"});
+    room.waitForReminder();
+    EXPECT_EQ(room.reminders().lastText(), "Мои главные цели: \r\n1. выучить испанский\r\n2. пробежать марафон");
+    EXPECT_EQ(room.text44(room.f01())->text(), "Мои главные цели: \n1. выучить испанский\n2. пробежать марафон");
+    EXPECT_EQ(room.text44(room.f02())->text(), room.text44(room.f01())->text());
+    room.reminders().Timer3_Timer();
+    EXPECT_EQ(ReminderRoom::colour(room.text44(room.f01())), QColor(255, 0, 0));
+    room.reminders().Timer3_Timer();
+    EXPECT_EQ(ReminderRoom::colour(room.text44(room.f01())), QColor(0, 0, 255));
+    EXPECT_EQ(ReminderRoom::colour(room.text44(room.f02())), ReminderRoom::colour(room.text44(room.f01())));
+}
+
+TEST(Reminders, ThePictureKeyComesFromTheGoalAsStored)
+{
+    ReminderRoom room;
+    room.test.state().Remind_Pic = true;
+    room.writeGoals({"1. Дом У Моря"});
+    room.writePicture("1. Дом У Моря", "sea.png", true);   // keyed on the capitals as typed
+    room.waitForReminder();
+    EXPECT_TRUE(room.pictureShown());
+}
+
+TEST(Reminders, NothingIsReadWithoutACurrentUser)
+{
+    ReminderRoom room;
+    room.test.state().Remind_Text = true;
+    room.writeGoals({"1. Цель"});
+    room.test.state().User_Dir.clear();
+    room.waitForReminder();
+    EXPECT_FALSE(room.textShown());
+    EXPECT_EQ(room.reminders().phase(), Reminders::Phase::Waiting);
+}
+
+TEST(Reminders, MoreThanAHundredGoalsEndTheReminder)
+{
+    ReminderRoom room;
+    room.test.state().Remind_Text = true;
+    QStringList goals;
+    for (int i = 1; i <= 101; ++i)
+        goals << QString("%1. Цель").arg(i);
+    room.writeGoals(goals);
+    room.waitForReminder();
+    EXPECT_FALSE(room.textShown());
+}
+
+TEST(Reminders, AChangeOfUserTakesTheShownReminderAway)
+{
+    ReminderRoom room;
+    room.test.state().Remind_Text = true;
+    room.test.state().Remind_Pic = true;
+    room.writeGoals({"1. Дом у моря"});
+    room.writePicture("1. Дом у моря", "sea.png", true);
+    room.waitForReminder();
+    ASSERT_TRUE(room.textShown());
+    for (int i = 0; i < 5; ++i)
+        room.reminders().Timer3_Timer();
+    room.test.state().User_Dir = room.test.path("UserData/Борис");
+    room.test.program().notifyUserChanged();
+    EXPECT_FALSE(room.textShown());
+    EXPECT_FALSE(room.pictureShown());
+    EXPECT_FALSE(room.pagesHidden());
+    EXPECT_EQ(room.reminders().phase(), Reminders::Phase::Waiting);
+    EXPECT_EQ(room.test.state().Remind_Count, 0);
+    EXPECT_FALSE(room.f00().Timer3->isActive());
+}
