@@ -181,6 +181,18 @@ void FolderChooser::Drive1_Change(int index)
 SettingsPage::SettingsPage(Program &program, F00 &f00) : program_(program), f00_(f00)
 {
     build();
+    // The page never keeps one user's choices for the next.
+    connect(&program.userEvents(), &core::UserEvents::currentUserChanged, this, &SettingsPage::showSettingsInForce);
+}
+
+void SettingsPage::showSettingsInForce()
+{
+    const core::RunState &state = program_.state();
+    Check1->setChecked(state.Remind_Text);
+    Check2->setChecked(state.Remind_Pic);
+    Check3->setChecked(state.Read_News);
+    chooser_->setFolderOrParent(state.Export_Dir);
+    program_.state().Nastr_Changed = false;
 }
 
 void SettingsPage::build()

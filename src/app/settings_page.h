@@ -89,6 +89,8 @@ public:
 private:
     void build();
     void changed();
+    // The settings in force, as a change of user leaves them.
+    void showSettingsInForce();
 
     Program &program_;
     F00 &f00_;

@@ -16,6 +16,9 @@ namespace {
 const QString BookKeyPrefix = QStringLiteral("HKEY_CURRENT_USER\\Software\\ExeBook\\Books\\А. Лумикет\\");
 
 const QString MissingBookMessage = QStringLiteral("Необходимый файл не найден или поврежден!");
+const QString RegistryTooLargeMessage =
+    QStringLiteral("Страница книги не запомнена: файл с позициями чтения повреждён (он больше, чем бывает), "
+                   "и программа его не переписывает: ");
 
 // The one page text that means "where the reader stopped".
 const QString NoPage = QStringLiteral("0");
@@ -45,6 +48,11 @@ void Open_Book(Runtime &program, platform::RegistryStore &registry, const QStrin
         const QString key = bookKey(number);
         Create_Key(registry, key);
         Write_Value(registry, key, QStringLiteral("LastViewedPage"), page);
+        // A store larger than any the program writes is damaged: it is left as
+        // it is, and the reader learns why the page is not kept.
+        if (registry.lastFailure() == platform::RegistryStore::Failure::TooLarge)
+            program.dialogs().message(RegistryTooLargeMessage + registry.filePath(), platform::MessageButtons::Ok,
+                                      platform::MessageIcon::Critical);
     }
 
     // The e-books are Windows programs: where this system cannot run one, the

@@ -2,6 +2,8 @@
 
 #include "platform/text_file.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -17,6 +19,11 @@ bool startsLowerCase(const QString &field)
 int readJokes(platform::FieldReader &reader, std::vector<QString> &jokes, int maxJokes,
               const std::function<void()> &afterField)
 {
+    // The slots the vector has: never more jokes than it holds.
+    const int available = static_cast<int>(jokes.size()) - 1;
+    const int most = std::max(0, std::min(maxJokes, available));
+    if (jokes.empty())
+        return 0;
     int count = 0;
     bool full = false;
     while (!reader.atEnd()) {
@@ -26,7 +33,7 @@ int readJokes(platform::FieldReader &reader, std::vector<QString> &jokes, int ma
         if (full || field.isEmpty())
             continue;
         if (field.startsWith(QLatin1Char('&'))) {
-            if (count == maxJokes) {
+            if (count == most) {
                 full = true;   // the marker past the last slot: the rest is dropped
                 continue;
             }

@@ -216,3 +216,25 @@ TEST(Reminders, AChangeOfUserTakesTheShownReminderAway)
     EXPECT_EQ(room.test.state().Remind_Count, 0);
     EXPECT_FALSE(room.f00().Timer3->isActive());
 }
+
+TEST(Reminders, TheGoalDrawStaysAmongTheGoalsForEveryValue)
+{
+    for (const int count : {1, 2, 5, 100}) {
+        for (const double r : {0.0, 0.5, 0.9999999, 1.0, 1.5}) {
+            const int index = Reminders::goalIndex(count, r);
+            EXPECT_GE(index, 0) << count << " " << r;
+            EXPECT_LT(index, count) << count << " " << r;
+        }
+    }
+    EXPECT_EQ(Reminders::goalIndex(5, 0.0), 0);
+    EXPECT_EQ(Reminders::goalIndex(5, 0.9999999), 4);
+
+    // The generator at its top value shows the last goal's picture.
+    ReminderRoom room;
+    room.test.state().Remind_Pic = true;
+    room.writeGoals({"1. Первая", "2. Вторая"});
+    room.writePicture("2. Вторая", "second.png", true);
+    room.test.random().values = {0.5, 1.0};   // the next delay, then the goal
+    room.waitForReminder();
+    EXPECT_TRUE(room.pictureShown());
+}

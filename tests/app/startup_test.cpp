@@ -277,3 +277,31 @@ TEST(StartUp, FullScreenPlacesTheWindowsInTheMiddleWhenTheDisplayCannotBeSwitche
     EXPECT_EQ(test.program().f02().geometry(), expected);
     EXPECT_TRUE(test.program().f00().windowFlags() & Qt::FramelessWindowHint);
 }
+
+TEST(StartUp, ADisplayAt800x600RunsFullScreenWithoutSwitchingOrMoving)
+{
+    TestProgram test;
+    test.screen().runAt(QSize(800, 600));
+    putBytes(test.path("bags.ini"), "");   // the marker gives no window on such a display
+    ASSERT_TRUE(test.program().start());
+    EXPECT_FALSE(test.state().Window_Mode);
+    EXPECT_EQ(test.program().displaySwitchFailures(), 0);
+    app::F00 &f00 = test.program().f00();
+    EXPECT_TRUE(f00.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(f00.windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(f00.coveredArea(), QRect(0, 0, 800, 600));
+
+    // A workspace shown later covers the same screen; it is not re-placed as a window.
+    f00.XpB1_Click();
+    selfcorrection::F01 &f01 = test.program().f01();
+    EXPECT_TRUE(f01.isVisible());
+    EXPECT_TRUE(f01.windowState() & Qt::WindowFullScreen);
+    EXPECT_EQ(f01.coveredArea(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(test.program().displaySwitchFailures(), 0);
+
+    // On a larger display the same start runs windowed (the marker file holds).
+    TestProgram larger;
+    putBytes(larger.path("bags.ini"), "");
+    ASSERT_TRUE(larger.program().start());
+    EXPECT_TRUE(larger.state().Window_Mode);
+}

@@ -288,3 +288,17 @@ TEST_F(EBookOpener, ABookNumberOutsideOneToSixDoesNothing)
     EXPECT_TRUE(core::bookKey(0).isEmpty());
     EXPECT_TRUE(core::bookKey(7).isEmpty());
 }
+
+TEST_F(EBookOpener, ADamagedStoreOverItsCapIsLeftAsItIsAndTheReaderIsTold)
+{
+    addBooks({2});
+    QDir().mkpath(QFileInfo(file).path());
+    const QByteArray damaged = "[HKEY_CURRENT_USER\\Software]\n" + QByteArray(platform::MaxRegistryBytes, 'x');
+    putBytes(file, damaged);
+    test.dialogs().answerOk();
+    open(QStringLiteral("2"), QStringLiteral("52"));
+    EXPECT_EQ(fileBytes(file), damaged);
+    ASSERT_EQ(test.dialogs().boxes().size(), 1u);
+    EXPECT_TRUE(test.dialogs().boxes().front().text.contains(file));
+    EXPECT_EQ(started(), QStringList{bookFile(2)});   // the book still opens
+}

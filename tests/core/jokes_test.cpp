@@ -73,3 +73,23 @@ TEST(Jokes, RunsTheCallbackAfterEveryField)
     core::readJokes(reader, jokes, 10, [&calls] { ++calls; });
     EXPECT_EQ(calls, 5);
 }
+
+TEST(Jokes, MoreMarkersThanTheVectorHoldsStayInsideIt)
+{
+    // A caller whose vector is smaller than the most it asks for: the jokes
+    // fill the slots there are, and the rest of the file is dropped.
+    QByteArray file;
+    for (int i = 1; i <= 50; ++i)
+        file += "&\r\nJoke " + QByteArray::number(i) + "\r\n";
+    for (const std::size_t size : {std::size_t(0), std::size_t(1), std::size_t(4), std::size_t(11)}) {
+        SCOPED_TRACE(size);
+        std::vector<QString> jokes(size);
+        platform::FieldReader reader(file);
+        const int count = core::readJokes(reader, jokes, 10000);
+        EXPECT_EQ(jokes.size(), size);
+        EXPECT_EQ(count, size == 0 ? 0 : int(size) - 1);
+        if (size > 1) {
+            EXPECT_EQ(jokes[size - 1], QString("Joke %1").arg(size - 1));
+        }
+    }
+}

@@ -1,0 +1,110 @@
+// A change of user while the pages still show the previous user's entries:
+// whatever save button is pressed next, the new user's files stay as they were.
+#include "app/f00.h"
+#include "app/settings_page.h"
+#include "core/settings.h"
+#include "core/text_coder.h"
+#include "goals/f02.h"
+#include "goals/main_goals.h"
+#include "goals/main_goals_file.h"
+#include "goals/numbered_list.h"
+#include "goals/wishes.h"
+#include "platform/caption_button.h"
+#include "support/file_bytes.h"
+#include "support/test_program.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct SaveButton {
+    const char *name;
+    int yesAnswers;   // questions the button asks first, answered Yes
+    int okAnswers;    // notices it shows
+    std::function<void(app::Program &)> press;
+};
+
+// Makes the user current as choosing the user does: the folder, the settings, the notification.
+void choose(TestProgram &test, const QString &name)
+{
+    test.state().User_Name = name;
+    test.state().User_Dir = test.path("UserData/" + name);
+    core::Load_Nastr(test.program());
+    test.program().notifyUserChanged();
+}
+
+QByteArray folderBytes(const QString &folder)
+{
+    QByteArray all;
+    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        all += name.toUtf8() + ':' + fileBytes(folder + '/' + name) + '\n';
+    return all;
+}
+
+} // namespace
+
+TEST(UserChange, NoSaveButtonWritesThePreviousUsersEntriesForTheNextUser)
+{
+    using goals::F02;
+    const SaveButton buttons[] = {
+        {"XpB28 wishes, on", 0, 0, [](app::Program &p) { p.f02().wishes().XpB28->click(); }},
+        {"XpB29 wishes, back", 1, 0, [](app::Program &p) { p.f02().wishes().XpB29->click(); }},
+        {"XpB30 sphere, back", 0, 0, [](app::Program &p) { p.f02().wishes().XpB30->click(); }},
+        {"XpB34 sphere, next", 0, 0, [](app::Program &p) { p.f02().wishes().XpB34->click(); }},
+        {"XpB40 wish list, on", 0, 0, [](app::Program &p) { p.f02().mainGoals().XpB40->click(); }},
+        {"XpB44 main goals, back", 1, 0, [](app::Program &p) { p.f02().mainGoals().XpB44->click(); }},
+        {"XpB45 main goals, on", 0, 0, [](app::Program &p) { p.f02().mainGoals().XpB45->click(); }},
+        {"XpB53 goal edit, back", 1, 0, [](app::Program &p) { p.f02().mainGoals().XpB53->click(); }},
+        {"XpB86 settings", 0, 1, [](app::Program &p) { p.f00().settings().XpB86[14]->click(); }},
+    };
+    for (const SaveButton &button : buttons) {
+        SCOPED_TRACE(button.name);
+        TestProgram test;
+        ASSERT_TRUE(test.program().start());
+        test.dialogs().clear();
+        QDir().mkpath(test.path("UserData/Анна"));
+        QDir().mkpath(test.path("UserData/Борис"));
+        QDir().mkpath(test.path("exports"));
+
+        // Boris's files, as the program writes them.
+        const QString boris = test.path("UserData/Борис");
+        goals::WishGrid grid;
+        grid[2][1] = QStringLiteral("Найти работу");
+        grid[9][3] = QStringLiteral("Бегать");
+        ASSERT_TRUE(goals::writeWishes(boris, grid));
+        ASSERT_TRUE(goals::Save_MainCeli(boris, {"1. Найти работу", "2. Бегать"}));
+        putBytes(boris + "/settings.ini",
+                 "1\r\n0\r\n01.12.2026\r\n07.12.2026\r\n" + (test.path("exports") + '/').toUtf8() + "\r\n1\r\n");
+        const QByteArray before = folderBytes(boris);
+
+        // Anna at work: every page of the goal work and the settings page hold her entries.
+        ASSERT_TRUE(goals::Save_MainCeli(test.path("UserData/Анна"), {"1. Аннина цель"}));
+        choose(test, "Анна");
+        F02 &f02 = test.program().f02();
+        f02.XpB5_Click();
+        f02.wishes().sphere_Click(1);
+        f02.wishes().Text[1]->setText(QStringLiteral("Аннино желание"));
+        f02.XpB6_Click();
+        f02.Udal_Izm(10);
+        f02.mainGoals().showWishList({"1. Аннино желание", "2. Ещё одно"});
+        test.program().f00().settings().XpB5_Click();
+        test.program().f00().settings().Check2->setChecked(true);
+
+        choose(test, "Борис");
+        for (int i = 0; i < button.yesAnswers; ++i)
+            test.dialogs().answerYes();
+        for (int i = 0; i < button.okAnswers; ++i)
+            test.dialogs().answerOk();
+        button.press(test.program());
+
+        EXPECT_EQ(folderBytes(boris), before);
+        EXPECT_TRUE(test.dialogs().allAnswersUsed());
+        EXPECT_FALSE(folderBytes(boris).contains(core::Encode_Text(QStringLiteral("Аннино желание")).toUtf8()));
+    }
+}
