@@ -7,6 +7,14 @@
 
 namespace core {
 
+namespace {
+
+const QString TooLongText =
+    QStringLiteral("Текст слишком длинный, чтобы его сохранить. Сократите его, пожалуйста: всё введённое осталось "
+                   "на странице.");
+
+} // namespace
+
 UserFileLines readUserFileLines(const QString &path, int maxLines, qint64 maxBytes)
 {
     UserFileLines result;
@@ -76,6 +84,14 @@ UserFileLines UserFile::read()
 bool UserFile::write(const QStringList &lines, bool reportFailure)
 {
     const QString path = currentPath();
+    // A line longer than the readers take would come back empty: it is not written.
+    for (const QString &line : lines) {
+        if (line.size() > platform::MaxLineBytes) {
+            if (reportFailure)
+                runtime_.dialogs().message(TooLongText, platform::MessageButtons::Ok, platform::MessageIcon::Critical);
+            return false;
+        }
+    }
     if (platform::writeLines(path, lines)) {
         state_ = UserFileState::Read;
         return true;
@@ -98,6 +114,14 @@ bool UserFile::repair(const QStringList &lines)
     if (!readForCurrentUser() || state_ == UserFileState::Unreadable || state_ == UserFileState::CutShort)
         return false;
     return write(lines, false);
+}
+
+void UserFile::setFileName(const QString &fileName)
+{
+    if (fileName == fileName_)
+        return;
+    fileName_ = fileName;
+    forget();
 }
 
 void UserFile::forget()

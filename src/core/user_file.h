@@ -57,6 +57,9 @@ public:
 
     // Forgets the reading, so that nothing is saved before the next one.
     void forget();
+    // Points the helper at another file of the folder (a per-goal or
+    // per-problem file); the reading of the previous one is forgotten.
+    void setFileName(const QString &fileName);
 
     UserFileState state() const { return state_; }
     // The folder the file was last read for; "" when not read.
