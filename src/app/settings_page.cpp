@@ -325,8 +325,8 @@ void SettingsPage::XpB86_Click()
         folder += QLatin1Char('/');
     // settings.ini holds the folder in Windows-1251 on one line: a folder name
     // it cannot hold would be lost at the next loading.
-    const bool storable = platform::fromWindows1251(platform::toWindows1251(folder)) == folder
-                          && !folder.contains(QLatin1Char('\r')) && !folder.contains(QLatin1Char('\n'));
+    // (The default folder is kept as the default, whatever its path.)
+    const bool storable = core::storableInSettings(folder) || folder == core::defaultExportDir(program_);
     if (!storable || !core::Test_Dir(folder)) {
         program_.dialogs().message(UnwritableFolderText, platform::MessageButtons::Ok,
                                    platform::MessageIcon::Critical);

@@ -19,7 +19,8 @@ LargeWindow::LargeWindow(core::Runtime &runtime) : runtime_(runtime)
 {
     setInitialStyle(this, 0);   // designed borderless, no control box
     resize(twipsToPixels(11895), twipsToPixels(9000));
-    coverTheScreen();
+    // The window covers the screen only once full-screen mode is decided: a
+    // native window made full screen here would stay so in windowed mode.
 }
 
 void LargeWindow::coverTheScreen()
