@@ -238,3 +238,19 @@ TEST(Reminders, TheGoalDrawStaysAmongTheGoalsForEveryValue)
     room.waitForReminder();
     EXPECT_TRUE(room.pictureShown());
 }
+
+TEST(Reminders, ALineLongerThanAnyTheProgramWritesIsLeftOut)
+{
+    ReminderRoom room;
+    room.test.state().Remind_Text = true;
+    platform::writeLines(room.userDir + "/mainceli.ini",
+                         {core::Encode_Text("1. Первая"), QString(5 * 1024 * 1024, 'Q'), core::Encode_Text("2. Вторая")});
+    room.waitForReminder();
+    // The damaged line is left out; what lies past the file's cap counts as absent.
+    EXPECT_EQ(room.reminders().lastText(), "Мои главные цели: \r\n1. первая");
+    EXPECT_EQ(room.text44(room.f01())->text().size(), QString("Мои главные цели: \n1. первая").size());
+    EXPECT_TRUE(room.textShown());
+    for (int tick = 0; tick < 20; ++tick)
+        room.reminders().Timer3_Timer();
+    EXPECT_FALSE(room.textShown());
+}

@@ -296,3 +296,19 @@ TEST(SettingsPageFolder, AProgramFolderTheSettingsFileCannotHoldKeepsTheDefaultE
     page.XpB86_Click();
     EXPECT_TRUE(test.dialogs().boxes().back().text.startsWith("В выбранную директорию или диск невозможно записать данные"));
 }
+
+TEST(SettingsPageTrace, TheHandlersWriteTheirTracePoints)
+{
+    TestProgram test("/debug");
+    test.screen().runAt(QSize(800, 600));
+    ASSERT_TRUE(test.program().start());
+    const int before = test.state().Dbg_Count;
+    test.program().f00().XpB5_Click();
+    const int afterOpening = test.state().Dbg_Count;
+    EXPECT_GT(afterOpening, before + 2);
+    test.dialogs().answerOk();
+    test.program().f00().settings().XpB86_Click();
+    EXPECT_GT(test.state().Dbg_Count, afterOpening + 2);
+    const QStringList lines = platform::readLines(test.path("debug.txt"), 1000);
+    EXPECT_TRUE(lines.contains(QString("12:00:00 : %1").arg(test.state().Dbg_Count)));
+}
