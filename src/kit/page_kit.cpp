@@ -7,15 +7,34 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScrollArea>
 
 namespace kit {
 
 PageFrame framePage(QWidget *page, const QString &headerName)
 {
+    // The page's column scrolls when its text is longer than the page, so
+    // nothing is ever cut off at the bottom of a small screen.
+    auto *outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(page);
+    scroll->setObjectName(QStringLiteral("pageScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll);
+    auto *content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("pageContent"));
+    scroll->setWidget(content);
+    // The page shows through: the scrolling adds no background of its own.
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+
     PageFrame frame;
-    frame.column = new QVBoxLayout(page);
+    frame.column = new QVBoxLayout(content);
     if (!headerName.isEmpty()) {
-        frame.header = new QLabel(page);
+        frame.header = new QLabel(content);
         frame.header->setObjectName(headerName);
         frame.column->addWidget(frame.header, 0, Qt::AlignLeft);
     }
