@@ -223,6 +223,12 @@ void F00::showFromWorkspace(core::StartWindowView view)
     show();
 }
 
+void F00::showStartPageAndVersion()
+{
+    ATab->setTab(9);
+    Label18->setText(Label18->text() + Caption.right(6));
+}
+
 void F00::loadStartTexts(const QString &recommendationsFile, const QString &helpFile)
 {
     RTB1->LoadFile(recommendationsFile);
