@@ -23,7 +23,7 @@ test: build
 bench:
 	@tools/install-deps.sh --bench
 	@cmake -S . -B $(BUILD) -DLUMIKET_BENCH=ON >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks lumiket
 	cd $(BUILD)/app && ../bench/lumiket_bench
 	$(BUILD)/bench/startup_timing --bare $(BUILD)/bench/bare_window $(BUILD)/app/lumiket
 
