@@ -3,6 +3,7 @@
 #include "app/f00.h"
 #include "app/program.h"
 #include "core/settings.h"
+#include "kit/page_kit.h"
 #include "platform/caption_button.h"
 #include "platform/page_control.h"
 #include "platform/windows1251.h"
@@ -256,7 +257,7 @@ void SettingsPage::build()
                                            "Здесь они меняются только для текущего пользователя."), page);
     Label11[0]->setTextFormat(Qt::PlainText);
     Label11[0]->setWordWrap(true);
-    Label11[0]->setStyleSheet(QStringLiteral("color: #800000;"));
+    kit::setTextColour(Label11[0], QColor(0x80, 0x00, 0x00));
     left->addWidget(Label11[0]);
 
     XpB86[14] = new platform::CaptionButton(QStringLiteral("       Сохранить настройки"), page);

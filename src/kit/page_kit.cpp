@@ -41,6 +41,22 @@ PageFrame framePage(QWidget *page, const QString &headerName)
     return frame;
 }
 
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
 QLabel *pageHeading(const QString &text, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -50,7 +66,7 @@ QLabel *pageHeading(const QString &text, QWidget *parent)
     font.setPointSize(font.pointSize() + 4);
     font.setBold(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #1f3f7a;"));
+    setTextColour(label, QColor(0x1f, 0x3f, 0x7a));
     return label;
 }
 
@@ -113,7 +129,7 @@ platform::ClickableLabel *makeLinkLabel(QWidget *parent, const QString &name, co
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #0033cc;"));
+    setTextColour(label, QColor(0x00, 0x33, 0xcc));
     return label;
 }
 
@@ -121,7 +137,7 @@ void addPagePlaceholder(QBoxLayout *layout, int page)
 {
     auto *label = new QLabel(QStringLiteral("Страница %1").arg(page));
     label->setObjectName(QStringLiteral("pageNumber"));
-    label->setStyleSheet(QStringLiteral("color: #8090a0;"));
+    setTextColour(label, QColor(0x80, 0x90, 0xa0));
     layout->addWidget(label, 0, Qt::AlignHCenter);
 }
 
