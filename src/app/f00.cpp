@@ -223,6 +223,16 @@ void F00::showFromWorkspace(core::StartWindowView view)
     show();
 }
 
+bool F00::event(QEvent *event)
+{
+    const bool handled = LargeWindow::event(event);
+    if (event->type() == QEvent::Paint && loadWorkspacesOnPaint_) {
+        loadWorkspacesOnPaint_ = false;
+        QTimer::singleShot(0, this, [this] { program_.loadWorkspaces(); });
+    }
+    return handled;
+}
+
 void F00::showStartPageAndVersion()
 {
     ATab->setTab(9);

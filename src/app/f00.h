@@ -103,9 +103,13 @@ public:
 
 protected:
     void Form_Resize() override;
+    bool event(QEvent *event) override;
 
 private:
     void buildTextPage(int page, const QString &title, platform::RichTextBox *box);
+    void loadWorkspacesAfterFirstPaint() { loadWorkspacesOnPaint_ = true; }
+
+    bool loadWorkspacesOnPaint_ = false;
 
     Program &program_;
 

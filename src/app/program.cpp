@@ -1,6 +1,7 @@
 #include "app/program.h"
 
 #include "app/f00.h"
+#include "app/starting.h"
 #include "app/zastavka.h"
 #include "goals/calendar.h"
 #include "goals/f02.h"
@@ -66,6 +67,9 @@ selfcorrection::F01 &Program::f01()
     if (!forms_->f01) {
         forms_->f01 = std::make_unique<selfcorrection::F01>(*this);
         forms_->f01->Form_Load();
+        prepareWorkspace(*this, *forms_->f01);
+        if (windowModeDecided_)
+            setUpWindow(*forms_->f01);
     }
     return *forms_->f01;
 }
@@ -75,6 +79,9 @@ goals::F02 &Program::f02()
     if (!forms_->f02) {
         forms_->f02 = std::make_unique<goals::F02>(*this);
         forms_->f02->Form_Load();
+        prepareWorkspace(*this, *forms_->f02);
+        if (windowModeDecided_)
+            setUpWindow(*forms_->f02);
     }
     return *forms_->f02;
 }
@@ -115,6 +122,41 @@ bool Program::isLoaded(const char *formName) const
     if (name == QLatin1String("Book5")) return bool(forms_->book5);
     if (name == QLatin1String("Calendar")) return bool(forms_->calendar);
     return false;
+}
+
+void Program::setUpWorkspaceWindows()
+{
+    windowModeDecided_ = true;
+    if (forms_->f01)
+        setUpWindow(*forms_->f01);
+    if (forms_->f02)
+        setUpWindow(*forms_->f02);
+}
+
+void Program::setUpWindow(kit::LargeWindow &workspace)
+{
+    // In windowed mode an ordinary window with its caption bar, so that it is
+    // one also when shown before its own load handler runs again; in
+    // full-screen mode it covers the screen.
+    if (state().Window_Mode) {
+        workspace.setMinimisePictureShown(false);
+        workspace.setWindowedSize();
+        if (auto *f01 = qobject_cast<selfcorrection::F01 *>(&workspace))
+            f01->Form_Load();
+        else if (auto *f02 = qobject_cast<goals::F02 *>(&workspace))
+            f02->Form_Load();
+    }
+    workspace.setWindowTitle(f00().windowTitle());
+    if (!state().Window_Mode)
+        workspace.coverTheScreen();
+}
+
+void Program::loadWorkspaces()
+{
+    if (isExiting())
+        return;
+    f01();
+    f02();
 }
 
 void Program::Exit_All()

@@ -12,6 +12,7 @@ class QLockFile;
 
 namespace selfcorrection { class F01; class Ask; class Book5; }
 namespace goals { class F02; class Calendar; }
+namespace kit { class LargeWindow; }
 
 namespace app {
 
@@ -45,6 +46,12 @@ public:
     // The forms in the order they were unloaded.
     const QStringList &unloadOrder() const { return unloadOrder_; }
 
+    // The window mode is decided: the workspaces loaded get their window set-up
+    // now, the others when they are loaded.
+    void setUpWorkspaceWindows();
+    // Loads both workspaces, as the start window does once it has been shown.
+    void loadWorkspaces();
+
     // The single-instance lock, outside the program folder. False when another
     // live process of the same installation holds it.
     bool lockInstance();
@@ -63,7 +70,11 @@ private:
 
     struct Forms;
 
+    // A workspace's window set-up of the decided window mode.
+    void setUpWindow(kit::LargeWindow &workspace);
+
     std::unique_ptr<Forms> forms_;
+    bool windowModeDecided_ = false;
     std::unique_ptr<QLockFile> instanceLock_;
     QStringList unloadOrder_;
     bool ended_ = false;

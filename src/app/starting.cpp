@@ -20,8 +20,6 @@ namespace app {
 void Start_Prog(Program &program)
 {
     core::RunState &state = program.state();
-    selfcorrection::F01 &f01 = program.f01();
-    goals::F02 &f02 = program.f02();
     F00 &f00 = program.f00();
 
     Copy_Header_Pictures(program);
@@ -32,10 +30,9 @@ void Start_Prog(Program &program)
     platform::writeLines(program.path(QStringLiteral("UserData/Гость/password.ini")), {QString()});
     program.Write_Trace();
 
-    f01.markReadingOrderTitles();
+    // The reading order's titles and the texts of the self-correction
+    // workspace: prepareWorkspace.
     program.Write_Trace();
-
-    f01.loadStartTexts(program.path(QStringLiteral("Data/1.res")), program.path(QStringLiteral("Data/5.res")));
     program.Write_Trace();
 
     state.Anekdot_Count = 0;
@@ -47,11 +44,8 @@ void Start_Prog(Program &program)
     }
     program.Write_Trace();
 
-    f02.loadAbilityTexts(program.path(QStringLiteral("Data/6.res")), program.path(QStringLiteral("Data/17.res")));
     f00.loadStartTexts(program.path(QStringLiteral("Data/7.res")), program.path(QStringLiteral("Data/8.res")));
     program.Write_Trace();
-
-    f01.fillIdealisations();
     program.Write_Trace();
 
     goals::Load_Pictures(program);
@@ -59,9 +53,21 @@ void Start_Prog(Program &program)
     program.Write_Trace();
 
     f00.showStartPageAndVersion();
-    f01.showStartPage();
-    f02.showStartPage();
     program.Write_Trace();
+}
+
+void prepareWorkspace(Program &program, selfcorrection::F01 &f01)
+{
+    f01.markReadingOrderTitles();
+    f01.loadStartTexts(program.path(QStringLiteral("Data/1.res")), program.path(QStringLiteral("Data/5.res")));
+    f01.fillIdealisations();
+    f01.showStartPage();
+}
+
+void prepareWorkspace(Program &program, goals::F02 &f02)
+{
+    f02.loadAbilityTexts(program.path(QStringLiteral("Data/6.res")), program.path(QStringLiteral("Data/17.res")));
+    f02.showStartPage();
 }
 
 } // namespace app

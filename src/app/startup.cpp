@@ -88,33 +88,21 @@ void F00::Form_Load()
     }
     dbg();
 
-    selfcorrection::F01 &f01 = program_.f01();
-    goals::F02 &f02 = program_.f02();
     if (state.Window_Mode) {
         Picture2->hide();
-        f01.setMinimisePictureShown(false);
-        f02.setMinimisePictureShown(false);
         setWindowedSize();
-        f01.setWindowedSize();
-        f02.setWindowedSize();
         setWindowState(Qt::WindowNoState);
         kit::giveCaptionBar(this);
-        // The workspaces get their caption bars now, so that one shown before
-        // its own load handler runs again is an ordinary window too.
-        f01.Form_Load();
-        f02.Form_Load();
     }
+    program_.setUpWorkspaceWindows();
     dbg();
 
-    f01.setWindowTitle(windowTitle());
-    f02.setWindowTitle(windowTitle());
-    if (!state.Window_Mode) {
+    if (!state.Window_Mode)
         coverTheScreen();
-        f01.coverTheScreen();
-        f02.coverTheScreen();
-    }
     program_.zastavka().hide();
     show();
+    // The workspaces are loaded as soon as the start window has been painted.
+    loadWorkspacesAfterFirstPaint();
     dbg();
 
     if (state.Itogi_Due)

@@ -14,6 +14,7 @@
 #include "support/test_program.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -210,6 +211,10 @@ TEST(Exit, UnloadsTheWindowsInOrderOnceWhicheverWayItComes)
 {
     TestProgram test;
     ASSERT_TRUE(test.program().start());
+    QCoreApplication::processEvents();   // the start window is painted,
+    QCoreApplication::processEvents();   // then the workspaces load
+    EXPECT_TRUE(test.program().isLoaded("F01"));
+    EXPECT_TRUE(test.program().isLoaded("F02"));
     test.program().ask();
     // Closing a large window through its close box ends the program.
     test.program().f01().show();
