@@ -100,7 +100,6 @@ F00::F00(Program &program) : LargeWindow(program), program_(program)
     reminders_ = std::make_unique<Reminders>(program_, *Timer2, *Timer3);
 
     users_ = std::make_unique<UsersPage>(program_, *this);
-    settings_ = std::make_unique<SettingsPage>(program_, *this);
 
     connect(XpB[1], &QPushButton::clicked, this, &F00::XpB1_Click);
     connect(XpB[2], &QPushButton::clicked, this, &F00::XpB2_Click);
@@ -126,6 +125,13 @@ void F00::buildTextPage(int page, const QString &title, platform::RichTextBox *b
     heading->setFont(font);
     layout->addWidget(heading);
     layout->addWidget(box, 1);
+}
+
+SettingsPage &F00::settings()
+{
+    if (!settings_)
+        settings_ = std::make_unique<SettingsPage>(program_, *this);
+    return *settings_;
 }
 
 void F00::Picture2_Click()
@@ -263,12 +269,12 @@ void F00::XpB4_Click()
 
 void F00::XpB5_Click()
 {
-    settings_->XpB5_Click();
+    settings().XpB5_Click();
 }
 
 void F00::Ask_Nastr()
 {
-    settings_->Ask_Nastr();
+    settings().Ask_Nastr();
 }
 
 void F00::Get_Mes(bool automatic)

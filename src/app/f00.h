@@ -89,7 +89,8 @@ public:
     void switchReminderTimerOn();
 
     UsersPage &users() { return *users_; }
-    SettingsPage &settings() { return *settings_; }
+    // The settings page is built when it is first needed.
+    SettingsPage &settings();
     Reminders &reminders() { return *reminders_; }
 
     platform::PageControl *ATab = nullptr;
