@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -58,6 +60,16 @@ struct ProgramFolder {
     }
 };
 
+// An address on 127.0.0.1 where nothing listens: the start-up's news check is refused at once.
+QString deadUpdateServer()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
 core::Services quietServices()
 {
     core::Services services = core::Services::system();
@@ -71,6 +83,7 @@ void BM_StartUp_Whole(benchmark::State &state)
     ProgramFolder folder;
     for (auto _ : state) {
         app::Program program(folder.dir.path(), QString(), quietServices());
+        program.endpoints().updateServer = deadUpdateServer();   // the news check stays on this machine
         if (!program.start() || !program.f00().isVisible())
             state.SkipWithError("the start window was not shown");
         QApplication::processEvents();

@@ -1,8 +1,10 @@
 #include "app/f00.h"
 
+#include "app/news.h"
 #include "app/program.h"
 #include "app/reminders.h"
 #include "app/settings_page.h"
+#include "app/text_fetcher.h"
 #include "app/users_page.h"
 #include "core/display_modes.h"
 #include "goals/f02.h"
@@ -98,6 +100,10 @@ F00::F00(Program &program) : LargeWindow(program), program_(program)
     Timer3->setInterval(500);
     connect(Timer3, &QTimer::timeout, this, &F00::Timer3_Timer);
     reminders_ = std::make_unique<Reminders>(program_, *Timer2, *Timer3);
+    Timer5 = new QTimer(this);
+    Timer5->setInterval(1000);
+    connect(Timer5, &QTimer::timeout, this, &F00::Timer5_Timer);
+    news_ = std::make_unique<NewsCheck>(program_, *Timer5, std::make_unique<NetworkTextFetcher>());
 
     users_ = std::make_unique<UsersPage>(program_, *this);
 
@@ -279,13 +285,21 @@ void F00::Ask_Nastr()
 
 void F00::Get_Mes(bool automatic)
 {
-    Q_UNUSED(automatic);
-    // The news check fetches the notices when Read_News is on.
+    if (news_->isRunning())
+        return;
+    settings_->Command1->setEnabled(false);   // one check at a time
+    news_->Get_Mes(automatic);
+    settings_->Command1->setEnabled(true);
 }
 
 void F00::Command1_Click()
 {
-    // The check for a new version.
+    Get_Mes(false);
+}
+
+void F00::Timer5_Timer()
+{
+    news_->Timer5_Timer();
 }
 
 void F00::Timer2_Timer()

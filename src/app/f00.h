@@ -21,6 +21,7 @@ class RichTextBox;
 namespace app {
 
 
+class NewsCheck;
 class Program;
 class Reminders;
 class SettingsPage;
@@ -75,6 +76,8 @@ public:
     void Get_Mes(bool automatic);
     // The check for a new version of the program.
     void Command1_Click();
+    // One second of a wait of the news check.
+    void Timer5_Timer();
     // One second of the wait between reminders, and half a second of a reminder shown.
     void Timer2_Timer();
     void Timer3_Timer();
@@ -101,6 +104,7 @@ public:
     platform::RichTextBox *RTB2 = nullptr;           // help, page 4
     QTimer *Timer2 = nullptr;                        // the wait between reminders, 1000 ms
     QTimer *Timer3 = nullptr;                        // a reminder on display, 500 ms
+    QTimer *Timer5 = nullptr;                        // the news check's waits, 1000 ms
 
 protected:
     void Form_Resize() override;
@@ -117,6 +121,7 @@ private:
     std::unique_ptr<UsersPage> users_;
     std::unique_ptr<SettingsPage> settings_;
     std::unique_ptr<Reminders> reminders_;
+    std::unique_ptr<NewsCheck> news_;
 };
 
 } // namespace app

@@ -20,13 +20,25 @@ Services Services::system()
     services.launcher = std::make_unique<platform::SystemLauncher>();
     services.registry = std::make_unique<platform::RegistryStore>();
     services.screen = std::make_unique<platform::SystemScreen>();
+    services.mounts = std::make_unique<platform::SystemMountTable>();
     return services;
+}
+
+WebEndpoints WebEndpoints::fromEnvironment()
+{
+    WebEndpoints endpoints;
+    const QString server = qEnvironmentVariable("LUMIKET_UPDATE_SERVER").trimmed();
+    if (!server.isEmpty())
+        endpoints.updateServer = server;
+    return endpoints;
 }
 
 Runtime::Runtime(QString programDir, QString commandLine, Services services)
     : programDir_(std::move(programDir)), commandLine_(std::move(commandLine)), services_(std::move(services)),
       settingsFile_(makeSettingsFile(*this))
 {
+    if (!services_.mounts)
+        services_.mounts = std::make_unique<platform::SystemMountTable>();
 }
 
 Runtime::~Runtime() = default;

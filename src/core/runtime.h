@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
+#include "platform/mount_table.h"
 #include "platform/random.h"
 #include "platform/registry_store.h"
 #include "platform/screen.h"
@@ -28,6 +29,8 @@ struct Services {
     std::unique_ptr<platform::Launcher> launcher;
     std::unique_ptr<platform::RegistryStore> registry;
     std::unique_ptr<platform::Screen> screen;
+    // The mounted volumes, where the discs are found; the system's own table when not given.
+    std::unique_ptr<platform::MountTable> mounts;
 
     // The real services of a running program.
     static Services system();
@@ -37,6 +40,9 @@ struct Services {
 struct WebEndpoints {
     QString updateServer = QStringLiteral("http://www.lumiket.ru");   // news, notices, start page
     QString authorSite = QStringLiteral("http://www.lumiket-author.ru");
+
+    // The defaults, with the update server that LUMIKET_UPDATE_SERVER names when it is set.
+    static WebEndpoints fromEnvironment();
 };
 
 // Tells every window that the current user has changed (chosen, registered,
@@ -75,6 +81,7 @@ public:
     platform::Launcher &launcher() { return *services_.launcher; }
     platform::RegistryStore &registry() { return *services_.registry; }
     const platform::Screen &screen() const { return *services_.screen; }
+    const platform::MountTable &mounts() const { return *services_.mounts; }
 
     WebEndpoints &endpoints() { return endpoints_; }
     UserEvents &userEvents() { return userEvents_; }

@@ -1,5 +1,10 @@
 #include "support/scripted_dialogs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -38,4 +43,24 @@ TEST(ScriptedDialogs, UnexpectedBoxFailsTheTestWithItsText)
             dialogs.message("Вопрос", MessageButtons::YesNo, MessageIcon::None, {});
         },
         "Вопрос");
+}
+
+TEST(QtDialogs, AMessageShowsMarkupAsPlainText)
+{
+    platform::QtDialogs dialogs;
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
+                shown = box->text();
+                format = box->textFormat();
+                box->buttons().first()->click();
+            }
+        }
+    });
+    dialogs.message("<b>Новости</b> &amp; <a href=\"http://x\">ссылка</a>", MessageButtons::Ok,
+                    MessageIcon::Information, {});
+    EXPECT_EQ(shown, "<b>Новости</b> &amp; <a href=\"http://x\">ссылка</a>");
+    EXPECT_EQ(format, Qt::PlainText);
 }

@@ -60,6 +60,12 @@ Effect xpb86Effect(int member)
 TEST_F(Workspace, EveryMemberOfXpB74SitsOnItsPageAndActs)
 {
     ASSERT_EQ(XpB74Sits.size(), size_t(selfcorrection::Dispatchers::XpB74Count));
+    // The cleansing meditations 35 to 39 play recordings 1 to 5 of the program folder.
+    QDir().mkpath(test().path("Audio"));
+    for (const QString name : {"audio", "Audio/1.mp3", "Audio/2.mp3", "Audio/3.mp3", "Audio/4.mp3", "Audio/5.mp3"}) {
+        QFile file(test().path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
     for (int member = 0; member < selfcorrection::Dispatchers::XpB74Count; ++member) {
         SCOPED_TRACE(member);
         platform::CaptionButton *button = dispatchers().XpB74[member];
@@ -72,6 +78,11 @@ TEST_F(Workspace, EveryMemberOfXpB74SitsOnItsPageAndActs)
         const Effect effect = xpb74Effect(member);
         EXPECT_EQ(page(), effect.page == Stays ? sits : effect.page);
     }
+    QStringList played;
+    for (const auto &start : test().launcher().starts)
+        played << start.arguments.join(' ');
+    EXPECT_EQ(played, QStringList({test().path("Audio/1.mp3"), test().path("Audio/2.mp3"), test().path("Audio/3.mp3"),
+                                   test().path("Audio/4.mp3"), test().path("Audio/5.mp3")}));
 }
 
 TEST_F(Workspace, EveryMemberOfXpB86SitsOnItsPageAndActs)

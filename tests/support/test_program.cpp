@@ -1,5 +1,7 @@
 #include "support/test_program.h"
 
+#include "support/http_responder.h"
+
 TestProgram::TestProgram(const QString &commandLine)
     : programDir_(dir_.path()),
       program_(std::make_unique<app::Program>(programDir_, commandLine, services_.take()))
@@ -10,4 +12,6 @@ TestProgram::TestProgram(const QString &commandLine, const QString &programDir)
     : programDir_(programDir),
       program_(std::make_unique<app::Program>(programDir_, commandLine, services_.take()))
 {
+    // The start-up's news check never leaves the machine and never waits.
+    program_->endpoints().updateServer = HttpResponder::deadAddress();
 }

@@ -21,6 +21,7 @@ public:
     ScriptedRandom &random() { return services_.random(); }
     RecordingLauncher &launcher() { return services_.launcher(); }
     FakeScreen &screen() { return services_.screen(); }
+    FakeMounts &mounts() { return services_.mounts(); }
     platform::RegistryStore &registry() { return program_->registry(); }
     QString dir() const { return programDir_; }
     QString path(const QString &relative) const { return programDir_ + QLatin1Char('/') + relative; }

@@ -24,16 +24,19 @@ TestServices::TestServices()
     auto random = std::make_unique<ScriptedRandom>();
     auto launcher = std::make_unique<RecordingLauncher>();
     auto screen = std::make_unique<FakeScreen>();
+    auto mounts = std::make_unique<FakeMounts>();
     dialogs_ = dialogs.get();
     clock_ = clock.get();
     random_ = random.get();
     launcher_ = launcher.get();
     screen_ = screen.get();
+    mounts_ = mounts.get();
     services_.dialogs = std::move(dialogs);
     services_.clock = std::move(clock);
     services_.random = std::move(random);
     services_.launcher = std::move(launcher);
     services_.screen = std::move(screen);
+    services_.mounts = std::move(mounts);
     services_.registry = std::make_unique<platform::RegistryStore>(configDir_.filePath("registry.txt"));
 }
 

@@ -46,11 +46,12 @@ public:
     std::vector<Start> starts;
     std::vector<QUrl> urls;
     bool programsStart = true;   // what startProgram answers
+    QStringList failingPrograms;  // programs whose start fails all the same
 
     bool startProgram(const QString &program, const QStringList &arguments, const QString &) override
     {
         starts.push_back({program, arguments});
-        return programsStart;
+        return programsStart && !failingPrograms.contains(program);
     }
     bool openUrl(const QUrl &url) override
     {
@@ -86,6 +87,25 @@ public:
     int refreshRate() const override { return refresh; }
 };
 
+// A table of mounted volumes the test writes; empty (no discs) unless told.
+class FakeMounts final : public platform::MountTable {
+public:
+    QByteArray text;
+    bool readable = true;
+
+    // Mounts the folder as an optical disc of the type, escaping blanks as the system does.
+    void addDisc(const QString &folder, const QByteArray &type = "iso9660")
+    {
+        QByteArray point = folder.toUtf8();
+        point.replace("\\", "\\134").replace(" ", "\\040").replace("\t", "\\011");
+        text += "/dev/sr0 " + point + " " + type + " ro,nosuid,nodev 0 0\n";
+    }
+    std::optional<QByteArray> read() const override
+    {
+        return readable ? std::optional<QByteArray>(text) : std::nullopt;
+    }
+};
+
 // The scripted services of a test, kept reachable after they are handed over.
 class TestServices {
 public:
@@ -98,6 +118,7 @@ public:
     ScriptedRandom &random() { return *random_; }
     RecordingLauncher &launcher() { return *launcher_; }
     FakeScreen &screen() { return *screen_; }
+    FakeMounts &mounts() { return *mounts_; }
 
 private:
     QTemporaryDir configDir_;   // the registry store, outside the program folder
@@ -107,6 +128,7 @@ private:
     ScriptedRandom *random_;
     RecordingLauncher *launcher_;
     FakeScreen *screen_;
+    FakeMounts *mounts_;
 };
 
 // What the core asks of the windows, recorded.
@@ -138,6 +160,7 @@ public:
     ScriptedRandom &random() { return services_.random(); }
     RecordingLauncher &launcher() { return services_.launcher(); }
     FakeScreen &screen() { return services_.screen(); }
+    FakeMounts &mounts() { return services_.mounts(); }
     RecordingWindows &windows() { return windows_; }
     platform::RegistryStore &registry() { return runtime_->registry(); }
     QString dir() const { return dir_.path(); }

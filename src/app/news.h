@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+class QTimer;
+
+namespace app {
+
+class Program;
+class TextFetcher;
+
+// The check for news and new versions on the update server: a news text is
+// shown once when it changes, a newer version is offered for download. The
+// copies of the last texts received, mes.txt and update.txt in the program
+// folder, carry what was seen from one check to the next.
+class NewsCheck final {
+public:
+    // timer5 counts the seconds of each wait (Net_Wait); the check runs it.
+    NewsCheck(Program &program, QTimer &timer5, std::unique_ptr<TextFetcher> fetcher);
+    ~NewsCheck();
+
+    // The check; automatic (at start-up) only when Read_News is on, and then
+    // silent unless there is something new. Returns at once while a check runs.
+    void Get_Mes(bool automatic);
+    bool isRunning() const { return running_; }
+
+    // One second of a wait.
+    void Timer5_Timer();
+
+private:
+    struct Fetched {
+        bool timedOut = false;
+        std::optional<QString> text;
+    };
+    Fetched fetch(const QUrl &url);
+    void run(bool automatic);
+    bool showNews(const QString &news, const QString &stored);
+    bool offerUpdate(const QString &notice, const QString &stored, bool automatic);
+
+    Program &program_;
+    QTimer &timer5_;
+    std::unique_ptr<TextFetcher> fetcher_;
+    bool running_ = false;
+};
+
+// A copy of a text, mes.txt or update.txt: the text as written, without its
+// last CR LF; empty when missing, unreadable or larger than any text received.
+QString readTextCopy(const QString &path);
+
+} // namespace app

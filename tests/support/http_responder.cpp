@@ -1,0 +1,54 @@
+#include "support/http_responder.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+
+HttpResponder::HttpResponder()
+{
+    server_.listen(QHostAddress::LocalHost, 0);
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = server_.nextPendingConnection()) {
+            socket->setParent(this);
+            auto buffer = std::make_shared<QByteArray>();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+                *buffer += socket->readAll();
+                if (!buffer->contains("\r\n\r\n") || socket->property("answered").toBool())
+                    return;
+                socket->setProperty("answered", true);
+                const QList<QByteArray> words = buffer->left(buffer->indexOf("\r\n")).split(' ');
+                socket->setProperty("path", words.size() > 1 ? words[1] : QByteArray());
+                answer(socket);
+            });
+        }
+    });
+}
+
+QString HttpResponder::address() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort());
+}
+
+QString HttpResponder::deadAddress()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+}
+
+void HttpResponder::answer(QTcpSocket *socket)
+{
+    const QByteArray path = socket->property("path").toByteArray();
+    requests_ << QString::fromLatin1(path);
+    const Reply reply = replies_.value(path, Reply{"<html><body><h1>404 Not Found</h1></body></html>", "text/html",
+                                                   "404 Not Found", Mode::Answer});
+    if (reply.mode == Mode::Silent)
+        return;
+    const qsizetype length = reply.mode == Mode::HeadersThenSilence ? reply.body.size() + 100 : reply.body.size();
+    QByteArray head = "HTTP/1.1 " + reply.status + "\r\nContent-Type: " + reply.contentType
+                      + "\r\nContent-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n";
+    socket->write(head + reply.body);
+    if (reply.mode == Mode::Answer)
+        socket->disconnectFromHost();
+}
