@@ -168,7 +168,7 @@ void NearAndFarGoals::buildGoalsPage()
     SD1_1 = kit::makeButton(page, QStringLiteral("SD1(1)"), QStringLiteral("      Сохранить данные"));
     auto *buttons = new QHBoxLayout;
     for (platform::CaptionButton *button : {XpB46, SD1_1, XpB47}) {
-        kit::fitButton(button, 180);
+        kit::fitButton(button, 160);
         buttons->addWidget(button);
         if (button != XpB47)
             buttons->addStretch();
@@ -180,9 +180,11 @@ void NearAndFarGoals::buildGoalsPage()
     connect(List3, &QListWidget::itemClicked, this, &NearAndFarGoals::List3_Click);
     connect(List4, &QListWidget::itemClicked, this, &NearAndFarGoals::List4_Click);
     connect(List5, &QListWidget::itemClicked, this, &NearAndFarGoals::List5_Click);
-    // The release that ends a double click reports one more click; the
-    // double click has asked already through its first click.
+    // A double click has asked through its first click already. Where the
+    // release that ends it reports one more click, that click is no new one;
+    // the next press starts anew.
     connect(List5, &QListWidget::itemDoubleClicked, this, [this] { skipNextTermClick_ = true; });
+    List5->viewport()->installEventFilter(this);
     connect(XpB46, &platform::CaptionButton::clicked, this, &NearAndFarGoals::XpB46_Click);
     connect(XpB47, &platform::CaptionButton::clicked, this, &NearAndFarGoals::XpB47_Click);
     connect(SD1_1, &platform::CaptionButton::clicked, this, [this] { SD1_Click(1); });
@@ -250,6 +252,8 @@ void NearAndFarGoals::buildStagesPage()
 
 bool NearAndFarGoals::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::MouseButtonPress && watched == List5->viewport())
+        skipNextTermClick_ = false;
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int k = 0; k < 3; ++k) {
             if (watched == Text5[3 * k]->viewport()) {

@@ -114,13 +114,13 @@ QGridLayout *table(QWidget *parent, const QStringList &headings, std::array<QPla
         for (int k = 0; k < 2; ++k) {
             const int member = first + 2 * r + k;
             cells[member] = makeCell(parent, QStringLiteral("Text23(%1)").arg(member), readOnly);
+            if (k == 1 && !secondWide)
+                cells[member]->setFixedWidth(70);
             grid->addWidget(cells[member], r + 1, 1 + k);
         }
     }
-    grid->setColumnStretch(1, 3);
-    grid->setColumnStretch(2, secondWide ? 2 : 0);
-    if (!secondWide)
-        grid->setColumnMinimumWidth(2, 70);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, secondWide ? 1 : 0);
     return grid;
 }
 
@@ -229,6 +229,7 @@ void Week::buildPlanPage()
     Label113->setFont(motto);
     column->addWidget(Label113);
 
+    column->addStretch(1);
     XpB69 = kit::makeButton(page, QStringLiteral("XpB69"), QStringLiteral("   Вернуться"));
     SD1_3 = kit::makeButton(page, QStringLiteral("SD1(3)"), ExportCaption);
     kit::addButtonRow(column, XpB69, SD1_3);
@@ -262,6 +263,7 @@ void Week::buildResultsPage()
     column->addWidget(kit::pageText(QStringLiteral(
         "Не стесняйтесь, записывайте даже мельчайшие свои достижения - это укрепляет уверенность в себе  повышает "
         "самооценку. А это отличный путь к достижению желанного результата! "), page));
+    column->addStretch(1);
 
     XpB73 = kit::makeButton(page, QStringLiteral("XpB73"), QStringLiteral("Переход к планированию на следующую неделю "));
     XpB75[0] = kit::makeButton(page, QStringLiteral("XpB75(0)"), QStringLiteral("Если не получается"));
