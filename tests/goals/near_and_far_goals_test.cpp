@@ -374,6 +374,25 @@ TEST_F(NearAndFar, TheStagesOfEachFarGoalInTurn)
     EXPECT_TRUE(QFileInfo::exists(file(core::perTextFileName("Цель: Новая работа", ".ini"))));
 }
 
+TEST_F(NearAndFar, AFailedWriteOfTheStagesIsToldAndThePageStays)
+{
+    open();
+    dragFar(0, "3");
+    dragFar(1, "4");
+    room().XpB47->click();
+    room().setStageText(2, "задуманное");
+    test().dialogs().answerOk();
+    {
+        NoFileGrowth full;
+        room().XpB54->click();
+    }
+    EXPECT_EQ(test().dialogs().boxes().back().icon, platform::MessageIcon::Critical);
+    EXPECT_EQ(room().Far_Goal_Index, 0);
+    EXPECT_EQ(room().Label36->text(), "Цель: Дом у моря");
+    EXPECT_EQ(room().stageText(2), "задуманное");
+    EXPECT_FALSE(QFileInfo::exists(file(core::perTextFileName("Цель: Дом у моря", ".ini"))));
+}
+
 TEST_F(NearAndFar, GoalsAlikeInTheirFirstSixtyCharactersShareOneStageFile)
 {
     const QString common = QString(57, QChar(u'ж'));
