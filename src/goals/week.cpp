@@ -230,9 +230,10 @@ void Week::buildPlanPage()
     column->addWidget(Label113);
 
     column->addStretch(1);
-    XpB69 = kit::makeButton(page, QStringLiteral("XpB69"), QStringLiteral("   Вернуться"));
-    SD1_3 = kit::makeButton(page, QStringLiteral("SD1(3)"), ExportCaption);
-    kit::addButtonRow(column, XpB69, SD1_3);
+    // The buttons stay in sight under the scrolling column.
+    XpB69 = kit::makeButton(f02_.ATab->page(Page::WeekPlan), QStringLiteral("XpB69"), QStringLiteral("   Вернуться"));
+    SD1_3 = kit::makeButton(f02_.ATab->page(Page::WeekPlan), QStringLiteral("SD1(3)"), ExportCaption);
+    kit::addButtonRow(layout, XpB69, SD1_3);
 
     connect(Label63, &platform::ClickableLabel::clicked, &f02_, [this] { f02_.showCalendar(1); });
     connect(XpB71, &platform::CaptionButton::clicked, &f02_, [this] { f02_.showCalendar(1); });
@@ -265,12 +266,14 @@ void Week::buildResultsPage()
         "самооценку. А это отличный путь к достижению желанного результата! "), page));
     column->addStretch(1);
 
-    XpB73 = kit::makeButton(page, QStringLiteral("XpB73"), QStringLiteral("Переход к планированию на следующую неделю "));
-    XpB75[0] = kit::makeButton(page, QStringLiteral("XpB75(0)"), QStringLiteral("Если не получается"));
-    XpB75[1] = kit::makeButton(page, QStringLiteral("XpB75(1)"), QStringLiteral("Очистить таблицу"));
-    SD1_4 = kit::makeButton(page, QStringLiteral("SD1(4)"), ExportCaption);
+    QWidget *pageWidget = f02_.ATab->page(Page::WeekResults);
+    XpB73 = kit::makeButton(pageWidget, QStringLiteral("XpB73"),
+                            QStringLiteral("Переход к планированию на следующую неделю "));
+    XpB75[0] = kit::makeButton(pageWidget, QStringLiteral("XpB75(0)"), QStringLiteral("Если не получается"));
+    XpB75[1] = kit::makeButton(pageWidget, QStringLiteral("XpB75(1)"), QStringLiteral("Очистить таблицу"));
+    SD1_4 = kit::makeButton(pageWidget, QStringLiteral("SD1(4)"), ExportCaption);
     kit::addButtonRow(column, XpB75[1], SD1_4);
-    kit::addButtonRow(column, XpB75[0], XpB73);
+    kit::addButtonRow(layout, XpB75[0], XpB73);
 
     connect(XpB73, &platform::CaptionButton::clicked, this, &Week::XpB73_Click);
     connect(XpB75[0], &platform::CaptionButton::clicked, this, [this] { XpB75_Click(0); });
