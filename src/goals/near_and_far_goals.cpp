@@ -147,6 +147,9 @@ void NearAndFarGoals::buildGoalsPage()
     for (QListWidget *list : {static_cast<QListWidget *>(List2), static_cast<QListWidget *>(List3),
                               static_cast<QListWidget *>(List4), List5})
         list->setWordWrap(true);
+    // The page stays in sight at 800 x 600; the lists scroll.
+    for (QListWidget *list : {static_cast<QListWidget *>(List3), static_cast<QListWidget *>(List4), List5})
+        list->setFixedHeight(130);
 
     auto *grid = new QGridLayout;
     grid->addWidget(boldCaption(page, QStringLiteral("Label14"), QStringLiteral("Мои главные цели:")), 0, 0);
@@ -217,7 +220,7 @@ void NearAndFarGoals::buildStagesPage()
                 dateColumn->addWidget(cell);
             } else {
                 cell->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-                cell->setMinimumHeight(80);
+                cell->setFixedHeight(110);   // three rows in sight at 800 x 600
                 grid->addWidget(cell, k + 1, c);
             }
             Text5[member] = cell;

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace goals {
@@ -43,7 +42,7 @@ const QString ExportCaption = QStringLiteral("       Сохранить данн
 const QString PlanHeading = QStringLiteral("Что будете делать в течение недели для достижения ваших целей");
 
 constexpr int RowCount = 7;
-constexpr int CellHeight = 40;
+constexpr int CellHeight = 34;
 
 QPlainTextEdit *makeCell(QWidget *parent, const QString &name, bool readOnly)
 {
@@ -71,25 +70,8 @@ QListWidget *makeList(QWidget *parent, const QString &name)
     auto *list = new QListWidget(parent);
     list->setObjectName(name);
     list->setWordWrap(true);
-    list->setFixedHeight(72);
+    list->setFixedHeight(60);
     return list;
-}
-
-// A page whose content is taller than the page: a column that scrolls.
-QWidget *scrollingColumn(QVBoxLayout *layout, QWidget *page, QVBoxLayout *&column)
-{
-    auto *area = new QScrollArea(page);
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *content = new QWidget(area);
-    content->setObjectName(QStringLiteral("pageContent"));
-    content->setStyleSheet(QStringLiteral("QWidget#pageContent { background: white; }"));
-    column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 6, 0);
-    area->setWidget(content);
-    layout->addWidget(area, 1);
-    return content;
 }
 
 // A table of seven rows: the row numbers, a wide column and a narrow or
@@ -176,9 +158,8 @@ void Week::buildIntroPage()
 
 void Week::buildPlanPage()
 {
-    QVBoxLayout *layout = f02_.pageLayout(Page::WeekPlan);
-    QVBoxLayout *column = nullptr;
-    QWidget *page = scrollingColumn(layout, f02_.ATab->page(Page::WeekPlan), column);
+    QWidget *page = f02_.ATab->page(Page::WeekPlan);
+    QVBoxLayout *column = f02_.pageLayout(Page::WeekPlan);
     kit::addHeading(column, QStringLiteral("Label65"), WeekTitle);
 
     auto *dates = new QHBoxLayout;
@@ -230,10 +211,9 @@ void Week::buildPlanPage()
     column->addWidget(Label113);
 
     column->addStretch(1);
-    // The buttons stay in sight under the scrolling column.
-    XpB69 = kit::makeButton(f02_.ATab->page(Page::WeekPlan), QStringLiteral("XpB69"), QStringLiteral("   Вернуться"));
-    SD1_3 = kit::makeButton(f02_.ATab->page(Page::WeekPlan), QStringLiteral("SD1(3)"), ExportCaption);
-    kit::addButtonRow(layout, XpB69, SD1_3);
+    XpB69 = kit::makeButton(page, QStringLiteral("XpB69"), QStringLiteral("   Вернуться"));
+    SD1_3 = kit::makeButton(page, QStringLiteral("SD1(3)"), ExportCaption);
+    kit::addButtonRow(column, XpB69, SD1_3);
 
     connect(Label63, &platform::ClickableLabel::clicked, &f02_, [this] { f02_.showCalendar(1); });
     connect(XpB71, &platform::CaptionButton::clicked, &f02_, [this] { f02_.showCalendar(1); });
@@ -245,9 +225,8 @@ void Week::buildPlanPage()
 
 void Week::buildResultsPage()
 {
-    QVBoxLayout *layout = f02_.pageLayout(Page::WeekResults);
-    QVBoxLayout *column = nullptr;
-    QWidget *page = scrollingColumn(layout, f02_.ATab->page(Page::WeekResults), column);
+    QWidget *page = f02_.ATab->page(Page::WeekResults);
+    QVBoxLayout *column = f02_.pageLayout(Page::WeekResults);
     kit::addHeading(column, QStringLiteral("Label66"), QStringLiteral("Подводим итоги работы за неделю!"));
     column->addWidget(kit::pageText(QStringLiteral(
         "Если неделя закончилась, то обязательно нужно  подвести ее итоги.  Если неделя не закончилась, то "
@@ -266,14 +245,12 @@ void Week::buildResultsPage()
         "самооценку. А это отличный путь к достижению желанного результата! "), page));
     column->addStretch(1);
 
-    QWidget *pageWidget = f02_.ATab->page(Page::WeekResults);
-    XpB73 = kit::makeButton(pageWidget, QStringLiteral("XpB73"),
-                            QStringLiteral("Переход к планированию на следующую неделю "));
-    XpB75[0] = kit::makeButton(pageWidget, QStringLiteral("XpB75(0)"), QStringLiteral("Если не получается"));
-    XpB75[1] = kit::makeButton(pageWidget, QStringLiteral("XpB75(1)"), QStringLiteral("Очистить таблицу"));
-    SD1_4 = kit::makeButton(pageWidget, QStringLiteral("SD1(4)"), ExportCaption);
+    XpB73 = kit::makeButton(page, QStringLiteral("XpB73"), QStringLiteral("Переход к планированию на следующую неделю "));
+    XpB75[0] = kit::makeButton(page, QStringLiteral("XpB75(0)"), QStringLiteral("Если не получается"));
+    XpB75[1] = kit::makeButton(page, QStringLiteral("XpB75(1)"), QStringLiteral("Очистить таблицу"));
+    SD1_4 = kit::makeButton(page, QStringLiteral("SD1(4)"), ExportCaption);
     kit::addButtonRow(column, XpB75[1], SD1_4);
-    kit::addButtonRow(layout, XpB75[0], XpB73);
+    kit::addButtonRow(column, XpB75[0], XpB73);
 
     connect(XpB73, &platform::CaptionButton::clicked, this, &Week::XpB73_Click);
     connect(XpB75[0], &platform::CaptionButton::clicked, this, [this] { XpB75_Click(0); });
