@@ -57,11 +57,12 @@ void Calendar::showPicker()
     const QDate today = program_.clock().today();
     Kal->setSelectedDate(today);
     Kal->setCurrentPage(today.year(), today.month());
-    // Kept above the workspace, which stays usable.
-    winId();
-    if (QWindow *window = windowHandle()) {
-        f02_.winId();
-        window->setTransientParent(f02_.windowHandle());
+    // Kept above the workspace, which stays usable (once the workspace has a
+    // window of its own: it is never made here).
+    if (QWindow *workspace = f02_.windowHandle()) {
+        winId();
+        if (QWindow *window = windowHandle())
+            window->setTransientParent(workspace);
     }
     const QRect screen = program_.screen().availableGeometry();
     move(screen.center() - QPoint(width() / 2, height() / 2));
