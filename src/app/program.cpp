@@ -107,7 +107,7 @@ selfcorrection::Book5 &Program::book5()
 goals::Calendar &Program::calendar()
 {
     if (!forms_->calendar)
-        forms_->calendar = std::make_unique<goals::Calendar>(*this);
+        forms_->calendar = std::make_unique<goals::Calendar>(*this, f02());
     return *forms_->calendar;
 }
 
@@ -250,6 +250,17 @@ void Program::enterGoalsBlock(core::Block block)
     workspace.show();
     f01().hide();
     workspace.pressBlock(block);
+}
+
+void Program::showCalendar()
+{
+    calendar().showPicker();
+}
+
+void Program::hideCalendar()
+{
+    if (forms_ && forms_->calendar)
+        forms_->calendar->hide();
 }
 
 } // namespace app

@@ -67,6 +67,8 @@ private:
     void openEncyclopediaWithReturn() override;
     void prepareBook5(const QString &page) override;
     void enterGoalsBlock(core::Block block) override;
+    void showCalendar() override;
+    void hideCalendar() override;
 
     struct Forms;
 

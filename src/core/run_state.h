@@ -62,6 +62,10 @@ struct RunState {
     int Mode_Index = 0;
 
     int Find_Pos = 0;
+
+    // The user's motto, the first line of 132.dat: set when the motto is saved
+    // on the self-esteem pages, read again from the file by the week plan.
+    QString User_Motto;
 };
 
 } // namespace core

@@ -56,6 +56,11 @@ public:
     // self-correction workspace and presses its button of the block.
     virtual void enterGoalsBlock(Block block) = 0;
 
+    // The goals workspace's date picker: shown without waiting (made the first
+    // time), or hidden when it has been made.
+    virtual void showCalendar() = 0;
+    virtual void hideCalendar() = 0;
+
     // Unloads every window and ends the program; runs once.
     virtual void Exit_All() = 0;
 };

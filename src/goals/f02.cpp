@@ -16,6 +16,7 @@
 #include "platform/clickable_label.h"
 #include "platform/page_control.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -123,6 +124,28 @@ void F02::currentUserChanged()
 {
     wishes_->currentUserChanged();
     mainGoals_->currentUserChanged();
+    nearAndFarGoals_->currentUserChanged();
+    week_->currentUserChanged();
+    runtime_.windows().hideCalendar();
+}
+
+void F02::hideEvent(QHideEvent *event)
+{
+    LargeWindow::hideEvent(event);
+    runtime_.windows().hideCalendar();
+}
+
+void F02::changeEvent(QEvent *event)
+{
+    LargeWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        runtime_.windows().hideCalendar();
+}
+
+void F02::showCalendar(int code)
+{
+    dateTargets_.Kal_Target = code;
+    runtime_.windows().showCalendar();
 }
 
 // The side menu.
@@ -180,6 +203,7 @@ void F02::XpB80_Click() { goalBenefits_->XpB80_Click(); }
 void F02::XpB31_Click() { week_->XpB31_Click(); }
 void F02::XpB32_Click() { week_->XpB32_Click(); }
 void F02::XpB33_Click() { ATab->setTab(Page::Obstacles); }
+void F02::showNearAndFarGoals() { nearAndFarGoals_->showAsLeft(); }
 
 void F02::openWeeklyResults()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/windows.h"
+#include "goals/date_targets.h"
 #include "goals/pages.h"
 #include "kit/large_window.h"
 #include "kit/side_menu.h"
@@ -86,6 +87,14 @@ public:
     void XpB31_Click();   // the introduction to the week's work, page 19
     void XpB32_Click();   // the week's results, page 14
     void XpB33_Click();   // obstacles, page 15
+    // The link back to the near goals: page 6 as it was left, filled first
+    // when it was not filled for the current user.
+    void showNearAndFarGoals();
+
+    // The date picker for the field of the code (date_targets.h), shown
+    // without waiting; the code set last is the one a pick fills.
+    void showCalendar(int code);
+    DateTargets &dateTargets() { return dateTargets_; }
     // The goal-edit page 8 with the page to return to (7, 8, 9 or 10).
     void Udal_Izm(int returnCode);
     void XpB85_Click();   // the goal-edit page from the hidden-benefits decision
@@ -115,6 +124,7 @@ public:
     MainGoals &mainGoals() { return *mainGoals_; }
     Obstacles &obstacles() { return *obstacles_; }
     Week &week() { return *week_; }
+    NearAndFarGoals &nearAndFarGoals() { return *nearAndFarGoals_; }
     Abilities &abilities() { return *abilities_; }
 
     platform::PageControl *ATab = nullptr;
@@ -139,12 +149,16 @@ public:
 
 protected:
     void Form_Resize() override;
+    // The date picker goes when the workspace is hidden or minimised.
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QVBoxLayout *buildSideMenu();
     // The pages that show the current user's entries reload or forget them.
     void currentUserChanged();
 
+    DateTargets dateTargets_;
     kit::PagePane *pane_ = nullptr;
     kit::SideMenuButtons sideMenu_{};
     std::array<QVBoxLayout *, Page::ContentCount> pageLayouts_{};

@@ -81,7 +81,7 @@ void followReadingLink(core::Runtime &program, F02 &f02, const ReadingLink &link
         program.launcher().openUrl(QUrl(program.endpoints().authorSite));
         break;
     case NearAndFarGoals:
-        f02.ATab->setTab(6);
+        f02.showNearAndFarGoals();
         break;
     case SelfAnalysis:
         f02.XpB14_Click();

@@ -7,7 +7,10 @@
 #include "goals/f02.h"
 #include "goals/main_goals.h"
 #include "goals/main_goals_file.h"
+#include "goals/goal_drag.h"
+#include "goals/near_and_far_goals.h"
 #include "goals/numbered_list.h"
+#include "goals/week.h"
 #include "goals/wishes.h"
 #include "platform/caption_button.h"
 #include "support/file_bytes.h"
@@ -15,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QListWidget>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -61,6 +65,14 @@ TEST(UserChange, NoSaveButtonWritesThePreviousUsersEntriesForTheNextUser)
         {"XpB44 main goals, back", 1, 0, [](app::Program &p) { p.f02().mainGoals().XpB44->click(); }},
         {"XpB45 main goals, on", 0, 0, [](app::Program &p) { p.f02().mainGoals().XpB45->click(); }},
         {"XpB53 goal edit, back", 1, 0, [](app::Program &p) { p.f02().mainGoals().XpB53->click(); }},
+        {"XpB46 near and far goals, back", 1, 0, [](app::Program &p) { p.f02().nearAndFarGoals().XpB46->click(); }},
+        {"XpB47 near and far goals, on", 0, 0, [](app::Program &p) { p.f02().nearAndFarGoals().XpB47->click(); }},
+        {"XpB54 stages, next", 0, 0, [](app::Program &p) { p.f02().nearAndFarGoals().XpB54->click(); }},
+        {"XpB55 stages, back", 0, 0, [](app::Program &p) { p.f02().nearAndFarGoals().XpB55->click(); }},
+        {"XpB56 stages, on", 0, 0, [](app::Program &p) { p.f02().nearAndFarGoals().XpB56->click(); }},
+        {"XpB69 week plan, back", 0, 0, [](app::Program &p) { p.f02().week().XpB69->click(); }},
+        {"XpB73 results, next week", 0, 1, [](app::Program &p) { p.f02().week().XpB73->click(); }},
+        {"XpB75(0) results, obstacles", 0, 0, [](app::Program &p) { p.f02().week().XpB75[0]->click(); }},
         {"XpB86 settings", 0, 1, [](app::Program &p) { p.f00().settings().XpB86[14]->click(); }},
     };
     for (const SaveButton &button : buttons) {
@@ -93,6 +105,19 @@ TEST(UserChange, NoSaveButtonWritesThePreviousUsersEntriesForTheNextUser)
         f02.XpB6_Click();
         f02.Udal_Izm(10);
         f02.mainGoals().showWishList({"1. Аннино желание", "2. Ещё одно"});
+        f02.XpB7_Click();
+        f02.nearAndFarGoals().List3->addItem(QStringLiteral("1. Аннино желание"));
+        f02.nearAndFarGoals().List4->addItem(QStringLiteral("1. Аннино желание"));
+        f02.nearAndFarGoals().List4->addItem(QStringLiteral("2. Ещё одно"));
+        f02.nearAndFarGoals().List5->addItem(QStringLiteral("3 года"));
+        f02.nearAndFarGoals().XpB47->click();
+        f02.nearAndFarGoals().setStageText(1, QStringLiteral("Аннино желание"));
+        f02.XpB31_Click();
+        f02.week().setCellText(0, QStringLiteral("Аннино желание"));
+        f02.week().XpB89->click();
+        f02.week().XpB69->click();
+        f02.XpB32_Click();
+        f02.week().setCellText(goals::Week::Results, QStringLiteral("Аннино желание"));
         test.program().f00().settings().XpB5_Click();
         test.program().f00().settings().Check2->setChecked(true);
 

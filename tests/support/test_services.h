@@ -144,6 +144,8 @@ public:
     void openEncyclopediaWithReturn() override { calls << QStringLiteral("encyclopedia"); }
     void prepareBook5(const QString &page) override { calls << QStringLiteral("book5:") + page; }
     void enterGoalsBlock(core::Block) override { calls << QStringLiteral("goals"); }
+    void showCalendar() override { calls << QStringLiteral("showCalendar"); }
+    void hideCalendar() override { calls << QStringLiteral("hideCalendar"); }
     void Exit_All() override { calls << QStringLiteral("exit"); }
 };
 
