@@ -97,7 +97,6 @@ TEST_F(DiagnosisTest, EachSphereAndSituationOpensItsPage)
 
 TEST_F(DiagnosisTest, TheWaysBackFromTheSpherePages)
 {
-    const std::set<QString> toStart{"XpB74_0"};
     EXPECT_EQ(buttonsOn(18), (std::set<QString>{"XpB75_0", "XpB74_0"}));
     EXPECT_EQ(buttonsOn(24), std::set<QString>{"XpB74_1"});
     EXPECT_EQ(buttonsOn(32), std::set<QString>{"XpB74_15"});
@@ -151,10 +150,12 @@ TEST_F(DiagnosisTest, EveryResultPageNamesItsIdealisationsAndLeadsOn)
         auto *heading = page->findChild<QLabel *>("heading");
         ASSERT_NE(heading, nullptr);
         EXPECT_TRUE(heading->text().startsWith("Ваше переживание: "));
-        if (result == 55 || result == 57 || result == 60)
+        if (result == 55 || result == 57 || result == 60) {
             EXPECT_TRUE(heading->text().endsWith("стр. 1 из 2"));
-        if (result == 56 || result == 58 || result == 61)
+        }
+        if (result == 56 || result == 58 || result == 61) {
             EXPECT_TRUE(heading->text().endsWith("стр. 2 из 2"));
+        }
         auto *named = page->findChild<QLabel *>("idealisations");
         ASSERT_NE(named, nullptr);
         bool namesOne = false;
