@@ -182,6 +182,24 @@ TEST_F(DiagnosisTest, EveryResultPageNamesItsIdealisationsAndLeadsOn)
     EXPECT_EQ(page(), 45);
 }
 
+TEST_F(DiagnosisTest, EveryPageOfTheSelfAnalysisStepsHasItsHeadingAndText)
+{
+    std::vector<int> pages;
+    for (int p = 12; p <= 44; ++p)
+        pages.push_back(p);
+    for (int p = 52; p <= 64; ++p)
+        pages.push_back(p);
+    for (int p : pages) {
+        SCOPED_TRACE(p);
+        QWidget *page = f01().ATab->page(p);
+        EXPECT_TRUE(page->findChildren<QLabel *>("pageNumber").isEmpty());
+        int texts = 0;
+        for (const QLabel *label : page->findChildren<QLabel *>())
+            texts += label->wordWrap() && label->text().size() > 40;
+        EXPECT_GE(texts, 2);
+    }
+}
+
 TEST_F(DiagnosisTest, AnEncyclopediaLinkJumpsFromItsPageAndTheReturnIsPending)
 {
     f01().hideMenuPicture();
