@@ -19,10 +19,13 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+# The start-up timing from outside runs on the display in DISPLAY, or on an Xvfb of its own.
+bench:
+	@tools/install-deps.sh --bench
 	@cmake -S . -B $(BUILD) -DLUMIKET_BENCH=ON >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks lumiket
 	cd $(BUILD)/app && ../bench/lumiket_bench
+	$(BUILD)/bench/startup_timing --bare $(BUILD)/bench/bare_window $(BUILD)/app/lumiket
 
 clean:
 	rm -rf $(BUILD)

@@ -3,6 +3,10 @@
 set -euo pipefail
 
 packages=(cmake make g++ pkg-config qt6-base-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# --bench: also what the benchmarks need, a virtual X display for the start-up timing.
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(xvfb)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -52,7 +52,7 @@ F00::F00(Program &program) : LargeWindow(program), program_(program)
 {
     setObjectName(QStringLiteral("F00"));
     setWindowTitle(Caption);
-    QVBoxLayout *outer = buildFrame(QStringLiteral("app--F00"), QStringLiteral("Picture2"));
+    QVBoxLayout *outer = buildFrame(QStringLiteral("Picture2"));
     Picture2 = minimisePicture();
 
     auto *body = new QHBoxLayout;
@@ -75,7 +75,7 @@ F00::F00(Program &program) : LargeWindow(program), program_(program)
     paneLayout->setContentsMargins(0, 0, 0, 0);
     ATab = new platform::PageControl(PageCount, pane);
     ATab->setObjectName(QStringLiteral("ATab"));
-    ATab->setStyleSheet(QStringLiteral("background: white;"));
+    ATab->setPageBackground(Qt::white);
     ATab->hide();
     paneLayout->addWidget(ATab);
     body->addWidget(pane, 1);
@@ -221,6 +221,12 @@ void F00::showFromWorkspace(core::StartWindowView view)
         break;
     }
     show();
+}
+
+void F00::showStartPageAndVersion()
+{
+    ATab->setTab(9);
+    Label18->setText(Label18->text() + Caption.right(6));
 }
 
 void F00::loadStartTexts(const QString &recommendationsFile, const QString &helpFile)

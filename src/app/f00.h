@@ -79,6 +79,8 @@ public:
     void Timer2_Timer();
     void Timer3_Timer();
 
+    // The empty start page, and the version at the bottom left, at start-up.
+    void showStartPageAndVersion();
     // The recommendations and help texts, at start-up.
     void loadStartTexts(const QString &recommendationsFile, const QString &helpFile);
     // Shown again as a workspace goes back to it.

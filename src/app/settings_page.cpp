@@ -3,6 +3,7 @@
 #include "app/f00.h"
 #include "app/program.h"
 #include "core/settings.h"
+#include "kit/page_kit.h"
 #include "platform/caption_button.h"
 #include "platform/page_control.h"
 #include "platform/windows1251.h"
@@ -256,7 +257,7 @@ void SettingsPage::build()
                                            "Здесь они меняются только для текущего пользователя."), page);
     Label11[0]->setTextFormat(Qt::PlainText);
     Label11[0]->setWordWrap(true);
-    Label11[0]->setStyleSheet(QStringLiteral("color: #800000;"));
+    kit::setTextColour(Label11[0], QColor(0x80, 0x00, 0x00));
     left->addWidget(Label11[0]);
 
     XpB86[14] = new platform::CaptionButton(QStringLiteral("       Сохранить настройки"), page);
@@ -302,19 +303,23 @@ void SettingsPage::XpB5_Click()
     core::RunState &state = program_.state();
     if (state.Nastr_Changed)
         Ask_Nastr();
+    f00_.dbg();
     state.From_Start = false;
     // Filling the controls raises their change events like the user's changes do.
     Check1->setChecked(state.Remind_Text);
     Check2->setChecked(state.Remind_Pic);
     Check3->setChecked(state.Read_News);
+    f00_.dbg();
     chooser_->refreshVolumes();
     chooser_->setFolderOrParent(state.Export_Dir);
     if (chooser_->folder().isEmpty())
         chooser_->setFolderOrParent(program_.programDir());
+    f00_.dbg();
     f00_.ATab->show();
     state.Nastr_Changed = false;
     f00_.ATab->setTab(3);
     chooser_->keepChosenInSight();
+    f00_.dbg();
 }
 
 void SettingsPage::XpB86_Click()
@@ -325,19 +330,22 @@ void SettingsPage::XpB86_Click()
         folder += QLatin1Char('/');
     // settings.ini holds the folder in Windows-1251 on one line: a folder name
     // it cannot hold would be lost at the next loading.
-    const bool storable = platform::fromWindows1251(platform::toWindows1251(folder)) == folder
-                          && !folder.contains(QLatin1Char('\r')) && !folder.contains(QLatin1Char('\n'));
+    // (The default folder is kept as the default, whatever its path.)
+    const bool storable = core::storableInSettings(folder) || folder == core::defaultExportDir(program_);
+    f00_.dbg();
     if (!storable || !core::Test_Dir(folder)) {
         program_.dialogs().message(UnwritableFolderText, platform::MessageButtons::Ok,
                                    platform::MessageIcon::Critical);
         return;
     }
+    f00_.dbg();
     const QString exportBefore = state.Export_Dir;
     const bool textBefore = state.Remind_Text, pictureBefore = state.Remind_Pic, newsBefore = state.Read_News;
     state.Export_Dir = folder;
     state.Remind_Text = Check1->isChecked();
     state.Remind_Pic = Check2->isChecked();
     state.Read_News = Check3->isChecked();
+    f00_.dbg();
     if (!core::Save_Nastr(program_)) {
         // Nothing was written (a failed write has been reported): the
         // settings in force stay as they were, the page keeps its changes pending.
@@ -347,15 +355,19 @@ void SettingsPage::XpB86_Click()
         state.Read_News = newsBefore;
         return;
     }
+    f00_.dbg();
     state.Nastr_Changed = false;
     program_.dialogs().message(SavedText, platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    f00_.dbg();
 }
 
 void SettingsPage::Ask_Nastr()
 {
     program_.state().Nastr_Changed = false;
+    f00_.dbg();
     if (program_.dialogs().message(AskSaveText, platform::MessageButtons::YesNo) == platform::MessageAnswer::Yes)
         XpB86_Click();
+    f00_.dbg();
 }
 
 void SettingsPage::Command2_Click()

@@ -58,8 +58,7 @@ void Start_Prog(Program &program)
     Set_Icons(program);
     program.Write_Trace();
 
-    f00.ATab->setTab(9);
-    f00.Label18->setText(f00.Label18->text() + F00::Caption.right(6));
+    f00.showStartPageAndVersion();
     f01.showStartPage();
     f02.showStartPage();
     program.Write_Trace();

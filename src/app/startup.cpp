@@ -45,7 +45,10 @@ void F00::Form_Load()
         program_.Exit_All();
         return;
     }
-    if (core::twipsPerPixel(program_.screen().logicalDotsPerInch()) != core::TwipsPerPixel) {
+    // The desktop's own dots per inch: a scaled desktop reports 96 logical dots
+    // per inch and scales every window on top.
+    const double desktopDpi = program_.screen().logicalDotsPerInch() * program_.screen().devicePixelRatio();
+    if (core::twipsPerPixel(desktopDpi) != core::TwipsPerPixel) {
         program_.dialogs().message(FontSizeText);
         program_.Exit_All();
         return;
@@ -96,13 +99,20 @@ void F00::Form_Load()
         f02.setWindowedSize();
         setWindowState(Qt::WindowNoState);
         kit::giveCaptionBar(this);
+        // The workspaces get their caption bars now, so that one shown before
+        // its own load handler runs again is an ordinary window too.
+        f01.Form_Load();
+        f02.Form_Load();
     }
     dbg();
 
     f01.setWindowTitle(windowTitle());
     f02.setWindowTitle(windowTitle());
-    f01.coverTheScreen();
-    f02.coverTheScreen();
+    if (!state.Window_Mode) {
+        coverTheScreen();
+        f01.coverTheScreen();
+        f02.coverTheScreen();
+    }
     program_.zastavka().hide();
     show();
     dbg();

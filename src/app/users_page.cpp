@@ -81,6 +81,8 @@ UsersPage::UsersPage(Program &program, F00 &f00) : program_(program), f00_(f00)
     connect(XpB9, &QPushButton::clicked, this, &UsersPage::XpB9_Click);
     connect(XpB10, &QPushButton::clicked, this, &UsersPage::XpB10_Click);
     connect(List1, &QListWidget::currentItemChanged, this, &UsersPage::List1_Click);
+    // A click on the entry already chosen acts as a click too.
+    connect(List1, &QListWidget::itemClicked, this, &UsersPage::List1_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, &UsersPage::XpB9_Click);
 }
 

@@ -45,17 +45,31 @@ QString oneLine(QString value)
     return value;
 }
 
-// The six lines of the file from the settings in force.
-QStringList settingsLines(const RunState &state)
+// The six lines of the file from the settings in force. The default export
+// folder under a path the file cannot hold is kept as an empty line, which
+// the next reading turns into the default again.
+QStringList settingsLines(Runtime &program)
 {
+    const RunState &state = program.state();
+    QString exportDir = oneLine(state.Export_Dir);
+    if (!storableInSettings(exportDir) && exportDir == program.path(QStringLiteral("My Data/")))
+        exportDir.clear();
     return {
         state.Remind_Text ? FlagOn : FlagOff,
         state.Remind_Pic ? FlagOn : FlagOff,
         oneLine(state.Period_Start),
         oneLine(state.Period_End),
-        oneLine(state.Export_Dir),
+        exportDir,
         state.Read_News ? FlagOff : FlagOn,
     };
+}
+
+// The program's own write of the settings, only where it changes the file.
+void repairSettings(Runtime &program, UserFile &file, const QStringList &linesRead)
+{
+    const QStringList lines = settingsLines(program);
+    if (linesRead.mid(0, SettingsLines) != lines)
+        file.repair(lines);
 }
 
 // A line's first field, as the settings' values are read.
@@ -128,6 +142,12 @@ bool resultsDue(const QString &today, const QString &periodEnd)
     return yearMonthDay(today) >= yearMonthDay(periodEnd);
 }
 
+bool storableInSettings(const QString &folder)
+{
+    return platform::fromWindows1251(platform::toWindows1251(folder)) == folder && !folder.contains(QLatin1Char('\r'))
+           && !folder.contains(QLatin1Char('\n'));
+}
+
 bool Test_Dir(const QString &folder)
 {
     if (!folder.endsWith(QLatin1Char('/')) || !QDir::isAbsolutePath(folder) || !QFileInfo(folder).isDir())
@@ -151,7 +171,7 @@ std::unique_ptr<UserFile> makeSettingsFile(Runtime &program)
 bool Save_Nastr(Runtime &program)
 {
     RunState &state = program.state();
-    const bool written = program.settingsFile().save(settingsLines(state));
+    const bool written = program.settingsFile().save(settingsLines(program));
     if (reminderOn(state)) {
         state.Remind_Count = 0;
         switchReminderTimerOn(program);
@@ -176,7 +196,7 @@ void Load_Nastr(Runtime &program)
         state.Period_End.clear();
         state.Itogi_Due = false;
         state.Export_Dir = defaultExportDir(program);
-        file.repair(settingsLines(state));   // never over a file that is there but cannot be read
+        file.repair(settingsLines(program));   // never over a file that is there but cannot be read
         state.Remind_Delay = drawRemindDelay(program.random());
         return;
     }
@@ -192,7 +212,7 @@ void Load_Nastr(Runtime &program)
 
     if (!Test_Dir(state.Export_Dir)) {
         state.Export_Dir = defaultExportDir(program);
-        file.repair(settingsLines(state));
+        repairSettings(program, file, content.lines);
     }
     state.Itogi_Due = resultsDue(program.clock().today().toString(QStringLiteral("dd.MM.yyyy")), state.Period_End);
     if (reminderOn(state))

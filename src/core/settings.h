@@ -36,6 +36,9 @@ void Load_Nastr(Runtime &program);
 // on, restarts the reminder count and switches the reminder timer on.
 bool Save_Nastr(Runtime &program);
 
+// Whether settings.ini can hold the folder's path: Windows-1251 on one line.
+bool storableInSettings(const QString &folder);
+
 // Whether a file can be written into the folder and read back. The folder is
 // an absolute path ending in "/" of an existing folder; anything else is false.
 // A file of the user's named like the probe is left alone.

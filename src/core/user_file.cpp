@@ -31,6 +31,9 @@ UserFileLines readUserFileLines(const QString &path, int maxLines, qint64 maxByt
     result.state = reader.cutByCap() ? UserFileState::CutShort : UserFileState::Read;
     while (!reader.atEnd() && result.lines.size() < maxLines)
         result.lines << reader.nextLine(platform::MaxLineBytes, nullptr);
+    // The cap cut the last line read: it is damaged like one too long.
+    if (result.state == UserFileState::CutShort && !result.lines.isEmpty() && reader.atEnd())
+        result.lines.last().clear();
     return result;
 }
 

@@ -34,7 +34,7 @@ constexpr int AbilitiesButton = 78;
 F02::F02(core::Runtime &runtime) : LargeWindow(runtime)
 {
     setObjectName(QStringLiteral("F02"));
-    QVBoxLayout *outer = buildFrame(QStringLiteral("goals--F02"), QStringLiteral("Picture19"));
+    QVBoxLayout *outer = buildFrame(QStringLiteral("Picture19"));
     Picture19 = minimisePicture();
 
     auto *body = new QHBoxLayout;
@@ -43,7 +43,7 @@ F02::F02(core::Runtime &runtime) : LargeWindow(runtime)
 
     pane_ = new kit::PagePane(Page::Count, QStringLiteral("Image2"), this);
     ATab = pane_->pages();
-    ATab->setStyleSheet(QStringLiteral("platform--PageControl > QWidget { background: white; }"));
+    ATab->setPageBackground(Qt::white);
     body->addWidget(pane_, 1);
 
     // Every content page is framed here under its header picture; the rooms

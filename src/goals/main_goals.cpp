@@ -165,7 +165,7 @@ void MainGoals::buildEditPage()
     font.setBold(true);
     font.setUnderline(false);
     Label30->setFont(font);
-    Label30->setStyleSheet(QStringLiteral("color: #1f3f7a;"));
+    kit::setTextColour(Label30, QColor(0x1f, 0x3f, 0x7a));
     Label30->setToolTip(QStringLiteral("Энциклопедия идеализаций"));
     layout->addWidget(Label30);
     kit::addText(layout, QStringLiteral("Цели меняются вместе с нами. Если какая-то цель вам больше не нужна, изменилась "

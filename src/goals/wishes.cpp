@@ -164,7 +164,6 @@ void Wishes::buildSpheresPage()
         const Sphere &item = Spheres[sphere];
         const QString caption = QString::fromUtf16(item.caption) + QString(item.blanks, QLatin1Char(' '));
         platform::CaptionButton *button = kit::makeButton(page, QLatin1String(item.button), caption);
-        button->setStyleSheet(QStringLiteral("text-align: left;"));
         sphereButtons[sphere] = button;
         layout->addWidget(button);
         connect(button, &platform::CaptionButton::clicked, this, [this, sphere] { sphere_Click(sphere); });

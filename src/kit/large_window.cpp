@@ -3,6 +3,7 @@
 #include "core/display_modes.h"
 #include "core/runtime.h"
 #include "core/windows.h"
+#include "kit/page_kit.h"
 #include "kit/window_helpers.h"
 #include "platform/clickable_label.h"
 
@@ -19,7 +20,8 @@ LargeWindow::LargeWindow(core::Runtime &runtime) : runtime_(runtime)
 {
     setInitialStyle(this, 0);   // designed borderless, no control box
     resize(twipsToPixels(11895), twipsToPixels(9000));
-    coverTheScreen();
+    // The window covers the screen only once full-screen mode is decided: a
+    // native window made full screen here would stay so in windowed mode.
 }
 
 void LargeWindow::coverTheScreen()
@@ -92,9 +94,9 @@ void LargeWindow::setMinimisePictureShown(bool shown)
         minimisePicture_->setVisible(shown);
 }
 
-QVBoxLayout *LargeWindow::buildFrame(const QString &backgroundSelector, const QString &pictureName)
+QVBoxLayout *LargeWindow::buildFrame(const QString &pictureName)
 {
-    setStyleSheet(backgroundSelector + QStringLiteral(" { background: #e8eef6; }"));
+    setBackground(this, QColor(0xe8, 0xee, 0xf6));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 4, 8, 4);
     auto *top = new QHBoxLayout;

@@ -46,7 +46,7 @@ protected:
     void workspaceResize();
     // The window's outer layout with the minimise picture at its top right,
     // named as the window names it.
-    QVBoxLayout *buildFrame(const QString &backgroundSelector, const QString &pictureName);
+    QVBoxLayout *buildFrame(const QString &pictureName);
     platform::ClickableLabel *minimisePicture() const { return minimisePicture_; }
 
     core::Runtime &runtime_;

@@ -7,19 +7,54 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QScrollArea>
 
 namespace kit {
 
 PageFrame framePage(QWidget *page, const QString &headerName)
 {
+    // The page's column scrolls when its text is longer than the page, so
+    // nothing is ever cut off at the bottom of a small screen.
+    auto *outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(page);
+    scroll->setObjectName(QStringLiteral("pageScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll);
+    auto *content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("pageContent"));
+    scroll->setWidget(content);
+    // The page shows through: the scrolling adds no background of its own.
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+
     PageFrame frame;
-    frame.column = new QVBoxLayout(page);
+    frame.column = new QVBoxLayout(content);
     if (!headerName.isEmpty()) {
-        frame.header = new QLabel(page);
+        frame.header = new QLabel(content);
         frame.header->setObjectName(headerName);
         frame.column->addWidget(frame.header, 0, Qt::AlignLeft);
     }
     return frame;
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 QLabel *pageHeading(const QString &text, QWidget *parent)
@@ -31,7 +66,7 @@ QLabel *pageHeading(const QString &text, QWidget *parent)
     font.setPointSize(font.pointSize() + 4);
     font.setBold(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #1f3f7a;"));
+    setTextColour(label, QColor(0x1f, 0x3f, 0x7a));
     return label;
 }
 
@@ -94,7 +129,7 @@ platform::ClickableLabel *makeLinkLabel(QWidget *parent, const QString &name, co
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #0033cc;"));
+    setTextColour(label, QColor(0x00, 0x33, 0xcc));
     return label;
 }
 
@@ -102,7 +137,7 @@ void addPagePlaceholder(QBoxLayout *layout, int page)
 {
     auto *label = new QLabel(QStringLiteral("Страница %1").arg(page));
     label->setObjectName(QStringLiteral("pageNumber"));
-    label->setStyleSheet(QStringLiteral("color: #8090a0;"));
+    setTextColour(label, QColor(0x80, 0x90, 0xa0));
     layout->addWidget(label, 0, Qt::AlignHCenter);
 }
 

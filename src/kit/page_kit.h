@@ -4,6 +4,7 @@
 #include <QString>
 
 class QBoxLayout;
+class QColor;
 class QLabel;
 class QVBoxLayout;
 class QWidget;
@@ -47,6 +48,11 @@ platform::ClickableLabel *makeLinkLabel(QWidget *parent, const QString &name, co
 
 // A page whose content is still to come: its number, quietly.
 void addPagePlaceholder(QBoxLayout *layout, int page);
+
+// Colours set through the palette: unlike a style sheet, a palette costs the
+// widget and its children nothing when they are laid out or restyled.
+void setTextColour(QWidget *widget, const QColor &colour);
+void setBackground(QWidget *widget, const QColor &colour);
 
 // A quiet picture of the program's own: a sky-blue gradient with two light
 // circles and, when given, a title, drawn at the given size.

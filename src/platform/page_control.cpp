@@ -21,6 +21,15 @@ QWidget *PageControl::page(int number) const
     return pages_[number];
 }
 
+void PageControl::setPageBackground(const QColor &colour)
+{
+    for (QWidget *page : pages_) {
+        QPalette palette = page->palette();
+        palette.setColor(QPalette::Window, colour);
+        page->setPalette(palette);
+    }
+}
+
 void PageControl::setTab(int number)
 {
     if (number >= 0 && number < pageCount())

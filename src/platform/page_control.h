@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QStackedWidget>
 
 #include <vector>
@@ -16,6 +17,9 @@ public:
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
     QWidget *page(int number) const;
+
+    // The colour every page fills its background with.
+    void setPageBackground(const QColor &colour);
 
     int Tab() const { return currentIndex(); }
     void setTab(int number);

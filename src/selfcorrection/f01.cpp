@@ -19,6 +19,7 @@
 #include "selfcorrection/start_pages.h"
 #include "selfcorrection/working_off.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -28,7 +29,7 @@ namespace selfcorrection {
 F01::F01(core::Runtime &runtime) : LargeWindow(runtime)
 {
     setObjectName(QStringLiteral("F01"));
-    QVBoxLayout *outer = buildFrame(QStringLiteral("selfcorrection--F01"), QStringLiteral("Picture19"));
+    QVBoxLayout *outer = buildFrame(QStringLiteral("Picture19"));
     Picture19 = minimisePicture();
 
     auto *body = new QHBoxLayout;
@@ -39,6 +40,8 @@ F01::F01(core::Runtime &runtime) : LargeWindow(runtime)
 
     pane_ = new kit::PagePane(Page::Count, QStringLiteral("Image13"), this);
     ATab = pane_->pages();
+    // The pages keep the plain colour of the desktop, not the window's.
+    ATab->setPageBackground(QGuiApplication::palette().color(QPalette::Window));
     body->addWidget(pane_, 1);
 
     menu_ = std::make_unique<BlockMenu>(runtime, *this, *column);

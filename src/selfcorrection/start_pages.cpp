@@ -83,7 +83,7 @@ void StartPages::buildRegistrationPage()
     layout->setContentsMargins(30, 30, 30, 30);
     layout->setSpacing(16);
     QLabel *heading = kit::pageHeading(QStringLiteral("Внимание!"), page);
-    heading->setStyleSheet(QStringLiteral("color: #b00000;"));
+    kit::setTextColour(heading, QColor(0xb0, 0x00, 0x00));
     layout->addWidget(heading);
     layout->addWidget(kit::pageText(RegistrationAdvice, page));
     layout->addWidget(kit::pageText(GuestAdvice, page));

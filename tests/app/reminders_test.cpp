@@ -7,6 +7,7 @@
 #include "selfcorrection/f01.h"
 #include "support/test_program.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -237,4 +238,78 @@ TEST(Reminders, TheGoalDrawStaysAmongTheGoalsForEveryValue)
     room.test.random().values = {0.5, 1.0};   // the next delay, then the goal
     room.waitForReminder();
     EXPECT_TRUE(room.pictureShown());
+}
+
+TEST(Reminders, ALineLongerThanAnyTheProgramWritesIsLeftOut)
+{
+    ReminderRoom room;
+    room.test.state().Remind_Text = true;
+    platform::writeLines(room.userDir + "/mainceli.ini",
+                         {core::Encode_Text("1. Первая"), QString(5 * 1024 * 1024, 'Q'), core::Encode_Text("2. Вторая")});
+    room.waitForReminder();
+    // The damaged line is left out; what lies past the file's cap counts as absent.
+    EXPECT_EQ(room.reminders().lastText(), "Мои главные цели: \r\n1. первая");
+    EXPECT_EQ(room.text44(room.f01())->text().size(), QString("Мои главные цели: \n1. первая").size());
+    EXPECT_TRUE(room.textShown());
+    for (int tick = 0; tick < 20; ++tick)
+        room.reminders().Timer3_Timer();
+    EXPECT_FALSE(room.textShown());
+}
+
+TEST(Reminders, AGoalsPictureFillsThePageAreaWithItsProportionsKept)
+{
+    for (const QSize picture : {QSize(1600, 1200), QSize(40, 30), QSize(300, 900)}) {
+        SCOPED_TRACE(std::to_string(picture.width()) + " x " + std::to_string(picture.height()));
+        ReminderRoom room;
+        room.test.state().Remind_Pic = true;
+        room.writeGoals({"1. Цель"});
+        room.writePicture("1. Цель", "goal.png", false);
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        ASSERT_TRUE(image.save(room.test.path("Pictures/goal.png"), "PNG"));
+        room.f01().show();
+        QCoreApplication::processEvents();
+        room.waitForReminder();
+        ASSERT_TRUE(room.pictureShown());
+        QCoreApplication::processEvents();
+
+        const QLabel *shown = ReminderRoom::label(room.f01(), "Image13");
+        const QSize area = shown->size();
+        const QSize size = shown->pixmap().size();
+        EXPECT_TRUE(size.width() <= area.width() && size.height() <= area.height());
+        EXPECT_TRUE(size.width() >= area.width() - 1 || size.height() >= area.height() - 1);   // it fills one way
+        EXPECT_NEAR(double(size.width()) / size.height(), double(picture.width()) / picture.height(), 0.02);
+    }
+}
+
+TEST(Reminders, TheListLiesOverThePagesWithoutMovingThem)
+{
+    ReminderRoom room;
+    room.test.state().Remind_Text = true;
+    room.writeGoals({"1. Первая", "2. Вторая", "3. Третья", "4. Четвёртая", "5. Пятая"});
+    for (QWidget *window : {static_cast<QWidget *>(&room.f01()), static_cast<QWidget *>(&room.f02())}) {
+        window->show();
+    }
+    QCoreApplication::processEvents();
+    const QRect f01Pages = room.f01().ATab->geometry();
+    const QRect f02Pages = room.f02().ATab->geometry();
+    room.waitForReminder();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(room.textShown());
+    EXPECT_EQ(room.f01().ATab->geometry(), f01Pages);
+    EXPECT_EQ(room.f02().ATab->geometry(), f02Pages);
+    EXPECT_TRUE(room.f01().ATab->isVisible());
+    // The list shows all its lines at the top.
+    QLabel *list = room.text44(room.f01());
+    EXPECT_GE(list->height(), list->heightForWidth(list->width()));
+    EXPECT_EQ(list->y(), 0);
+}
+
+TEST(Reminders, BothWorkspacesShowTheSamePictureBesideTheirMenus)
+{
+    ReminderRoom room;
+    const QLabel *f01Picture = ReminderRoom::label(room.f01(), "Image11");
+    const QLabel *f02Picture = ReminderRoom::label(room.f02(), "Image11");
+    ASSERT_FALSE(f01Picture->pixmap().isNull());
+    EXPECT_EQ(f02Picture->pixmap().toImage(), f01Picture->pixmap().toImage());
 }

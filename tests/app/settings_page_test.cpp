@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -248,4 +249,66 @@ TEST(SettingsPage, AnExportFolderWithACommaSurvivesSavingAndLoading)
     user.state().Export_Dir.clear();
     Load_Nastr(user.test.program());
     EXPECT_EQ(user.state().Export_Dir, folder + '/');
+}
+
+TEST(SettingsPageFolder, AProgramFolderTheSettingsFileCannotHoldKeepsTheDefaultExportFolder)
+{
+    QTemporaryDir parent;
+    const QString programDir = parent.filePath(QStringLiteral("Jürgen"));
+    ASSERT_TRUE(QDir().mkpath(programDir));
+    const QString settings = programDir + QStringLiteral("/UserData/Гость/settings.ini");
+
+    // The first start makes the guest's folder after reading its settings; the
+    // second writes them; no start after that rewrites them.
+    QByteArray written;
+    for (int start = 1; start <= 4; ++start) {
+        SCOPED_TRACE(start);
+        TestProgram test(QString(), programDir);
+        ASSERT_TRUE(test.program().start());
+        EXPECT_EQ(test.state().Export_Dir, programDir + QStringLiteral("/My Data/"));
+        if (start == 2)
+            written = fileBytes(settings);
+        if (start >= 2) {
+            EXPECT_EQ(fileBytes(settings), written);
+            EXPECT_EQ(platform::readLines(settings, 5).at(4), QString());
+        }
+    }
+    EXPECT_FALSE(written.contains("J?rgen"));
+
+    // The reminder options save with the untouched default folder.
+    TestProgram test(QString(), programDir);
+    ASSERT_TRUE(test.program().start());
+    app::SettingsPage &page = test.program().f00().settings();
+    test.program().f00().XpB5_Click();
+    page.Check1->setChecked(true);
+    test.dialogs().answerOk();
+    page.XpB86_Click();
+    ASSERT_EQ(test.dialogs().boxes().size(), 1u);
+    EXPECT_EQ(test.dialogs().boxes().front().text, "Настройки успешно сохранены!");
+    EXPECT_TRUE(platform::readLines(settings, 1).first() == "1");
+    EXPECT_EQ(platform::readLines(settings, 5).at(4), QString());
+
+    // A folder of the user's own choosing whose path the file cannot hold is still refused.
+    const QString own = programDir + QStringLiteral("/Заметки");
+    ASSERT_TRUE(QDir().mkpath(own));
+    ASSERT_TRUE(page.folderChooser().setFolder(own));
+    test.dialogs().answerOk();
+    page.XpB86_Click();
+    EXPECT_TRUE(test.dialogs().boxes().back().text.startsWith("В выбранную директорию или диск невозможно записать данные"));
+}
+
+TEST(SettingsPageTrace, TheHandlersWriteTheirTracePoints)
+{
+    TestProgram test("/debug");
+    test.screen().runAt(QSize(800, 600));
+    ASSERT_TRUE(test.program().start());
+    const int before = test.state().Dbg_Count;
+    test.program().f00().XpB5_Click();
+    const int afterOpening = test.state().Dbg_Count;
+    EXPECT_GT(afterOpening, before + 2);
+    test.dialogs().answerOk();
+    test.program().f00().settings().XpB86_Click();
+    EXPECT_GT(test.state().Dbg_Count, afterOpening + 2);
+    const QStringList lines = platform::readLines(test.path("debug.txt"), 1000);
+    EXPECT_TRUE(lines.contains(QString("12:00:00 : %1").arg(test.state().Dbg_Count)));
 }

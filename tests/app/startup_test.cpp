@@ -233,10 +233,17 @@ TEST(Exit, TheExitButtonEndsTheProgram)
 
 TEST(StartUp, AScreenThatIsNotAt96DpiIsRefused)
 {
-    for (double dpi : {120.0, 144.0, 72.0}) {
-        SCOPED_TRACE(dpi);
+    // The logical dots per inch the windowing system reports, and the scale it
+    // puts on top: a 120-dpi desktop is reported as 96 scaled by 1.25.
+    const struct {
+        double logical;
+        double scale;
+    } screens[] = {{120.0, 1.0}, {144.0, 1.0}, {72.0, 1.0}, {96.0, 1.25}, {96.0, 1.5}, {96.0, 2.0}};
+    for (const auto &screen : screens) {
+        SCOPED_TRACE(std::to_string(screen.logical) + " at " + std::to_string(screen.scale));
         TestProgram test;
-        test.screen().dpi = dpi;
+        test.screen().dpi = screen.logical;
+        test.screen().ratio = screen.scale;
         test.dialogs().answerOk();
         EXPECT_FALSE(test.program().start());
         ASSERT_EQ(test.dialogs().boxes().size(), 1u);
@@ -247,6 +254,15 @@ TEST(StartUp, AScreenThatIsNotAt96DpiIsRefused)
         EXPECT_FALSE(test.program().f00().isVisible());
         EXPECT_FALSE(QFileInfo::exists(test.path("UserData")));
     }
+}
+
+TEST(StartUp, A96DpiScreenAtItsOwnScaleStarts)
+{
+    TestProgram test;
+    test.screen().dpi = 96.0;
+    test.screen().ratio = 1.0;
+    EXPECT_TRUE(test.program().start());
+    EXPECT_TRUE(test.program().f00().isVisible());
 }
 
 TEST(StartUp, TraceLinesCarryDateTimeAndCount)

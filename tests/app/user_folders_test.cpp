@@ -2,6 +2,13 @@
 #include "platform/caption_button.h"
 #include "platform/text_file.h"
 #include "users_fixture.h"
+#include "platform/page_control.h"
+
+#include <QMouseEvent>
+
+#include <QListWidget>
+
+#include <QCoreApplication>
 
 #include <QFileInfo>
 #include <QLabel>
@@ -115,6 +122,25 @@ TEST_F(Users, DeletingTheGuestsDataKeepsTheEntry)
     EXPECT_EQ(state().User_Name, "");
     EXPECT_EQ(state().User_Dir, userDir("Гость"));
     EXPECT_EQ(changes, 1);   // the guest's folder was the current one: its pages empty themselves
+
+    // The entry stays chosen; a click on it, as on any entry, enables the delete button.
+    f00().ATab->setTab(1);
+    f00().ATab->show();
+    QCoreApplication::processEvents();
+    QListWidget &list = *page().List1;
+    const QList<QListWidgetItem *> found = list.findItems("Гость", Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QListWidgetItem *guest = found.first();
+    ASSERT_EQ(list.currentItem(), guest);
+    const QPoint at = list.visualItemRect(guest).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, list.viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, list.viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(list.viewport(), &press);
+    QCoreApplication::sendEvent(list.viewport(), &release);
+    EXPECT_TRUE(page().XpB10->isEnabled());
+    EXPECT_FALSE(page().XpB9->isEnabled());   // the guest is never chosen by name
 }
 
 TEST_F(Users, DeletionNeverLeavesTheUserFolder)

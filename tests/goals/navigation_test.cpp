@@ -2,6 +2,7 @@
 #include "kit/window_helpers.h"
 #include "core/display_modes.h"
 #include "goals/goals_fixture.h"
+#include "support/test_program.h"
 #include "goals/goals_menu.h"
 #include "goals/wishes.h"
 #include "platform/caption_button.h"
@@ -234,10 +235,13 @@ TEST_F(Navigation, SideMenuCaptionsAreExact)
 TEST_F(Navigation, TheLoadHandlerGivesTheStyleOfTheWindowModeEveryTime)
 {
     using namespace kit;
-    state().Window_Mode = false;
-    f02().Form_Load();
-    EXPECT_EQ(windowStyle(&f02()) & (WS_THICKFRAME | WS_CAPTION | WS_MAXIMIZEBOX), 0u);
-    state().Window_Mode = true;
+    {
+        TestProgram full("/full");
+        ASSERT_TRUE(full.program().start());
+        full.program().f02().Form_Load();
+        EXPECT_EQ(windowStyle(&full.program().f02()) & (WS_THICKFRAME | WS_CAPTION | WS_MAXIMIZEBOX), 0u);
+    }
+    ASSERT_TRUE(state().Window_Mode);
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
         openFromF01(&goals::F02::XpB15_Click);
@@ -250,17 +254,22 @@ TEST_F(Navigation, TheLoadHandlerGivesTheStyleOfTheWindowModeEveryTime)
 
 TEST_F(Navigation, FullScreenResizingPlacesAWideWindowAtTheWorkspaceSize)
 {
-    state().Window_Mode = false;
-    f02().setWindowState(Qt::WindowNoState);
-    f02().show();
-    f02().resize(1000, 700);
+    TestProgram full("/full");
+    ASSERT_TRUE(full.program().start());
+    goals::F02 &window = full.program().f02();
+    window.setWindowState(Qt::WindowNoState);
+    window.show();
+    window.resize(1000, 700);
     QCoreApplication::processEvents();
-    EXPECT_EQ(f02().size(), QSize(800, 600));
+    EXPECT_EQ(window.size(), QSize(800, 600));
 
-    state().Window_Mode = true;   // windowed: the size is left alone
-    f02().resize(1000, 700);
+    // Windowed, the size is left alone.
+    window.setMinimumSize(0, 0);
+    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    full.state().Window_Mode = true;
+    window.resize(1000, 700);
     QCoreApplication::processEvents();
-    EXPECT_EQ(f02().size(), QSize(1000, 700));
+    EXPECT_EQ(window.size(), QSize(1000, 700));
 }
 
 TEST_F(Navigation, ExitEndsTheProgramWithoutAsking)

@@ -65,7 +65,7 @@ TEST_F(Workspace, EveryMemberOfXpB74SitsOnItsPageAndActs)
         SCOPED_TRACE(member);
         platform::CaptionButton *button = dispatchers().XpB74[member];
         const int sits = XpB74Sits[member];
-        EXPECT_EQ(button->parentWidget(), f01().ATab->page(sits));
+        EXPECT_TRUE(f01().ATab->page(sits)->isAncestorOf(button));
         f01().ATab->setTab(sits);
 
         button->click();
@@ -82,7 +82,7 @@ TEST_F(Workspace, EveryMemberOfXpB86SitsOnItsPageAndActs)
         SCOPED_TRACE(member);
         platform::CaptionButton *button = dispatchers().XpB86[member];
         const int sits = XpB86Sits[member];
-        EXPECT_EQ(button->parentWidget(), f01().ATab->page(sits));
+        EXPECT_TRUE(f01().ATab->page(sits)->isAncestorOf(button));
         f01().ATab->setTab(sits);
 
         button->click();
@@ -154,7 +154,7 @@ TEST_F(Workspace, SelfAnalysisStartPageLeadsToEachStep)
         f01().ATab->setTab(11);
         platform::CaptionButton *button = startPages().XpB[c.button];
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->parentWidget(), f01().ATab->page(11));
+        EXPECT_TRUE(f01().ATab->page(11)->isAncestorOf(button));
         button->click();
         EXPECT_EQ(page(), c.page);
     }

@@ -11,6 +11,8 @@
 class TestProgram {
 public:
     explicit TestProgram(const QString &commandLine = QString());
+    // A program in the given program folder, which the test owns.
+    TestProgram(const QString &commandLine, const QString &programDir);
 
     app::Program &program() { return *program_; }
     core::RunState &state() { return program_->state(); }
@@ -20,11 +22,12 @@ public:
     RecordingLauncher &launcher() { return services_.launcher(); }
     FakeScreen &screen() { return services_.screen(); }
     platform::RegistryStore &registry() { return program_->registry(); }
-    QString dir() const { return dir_.path(); }
-    QString path(const QString &relative) const { return dir_.path() + QLatin1Char('/') + relative; }
+    QString dir() const { return programDir_; }
+    QString path(const QString &relative) const { return programDir_ + QLatin1Char('/') + relative; }
 
 private:
     QTemporaryDir dir_;
+    QString programDir_;
     TestServices services_;
     std::unique_ptr<app::Program> program_;
 };
