@@ -1,6 +1,9 @@
 #include "selfcorrection/text_table.h"
 
+#include "kit/page_kit.h"
+
 #include <QBoxLayout>
+#include <QColor>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,7 +20,7 @@ QLabel *fixedCell(const QString &text, QWidget *page)
     cell->setWordWrap(true);
     cell->setFrameShape(QFrame::StyledPanel);
     cell->setMargin(3);
-    cell->setStyleSheet(QStringLiteral("background: white;"));
+    kit::setBackground(cell, Qt::white);
     QFont font = cell->font();
     font.setBold(true);
     cell->setFont(font);

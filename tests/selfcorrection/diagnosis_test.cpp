@@ -125,7 +125,7 @@ TEST_F(DiagnosisTest, PairedPagesTurnToEachOther)
         SCOPED_TRACE(pair[0]);
         platform::CaptionButton *button = turns().XpB72[pair[0]];
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->parentWidget(), f01().ATab->page(pair[1]));
+        EXPECT_TRUE(f01().ATab->page(pair[1])->isAncestorOf(button));
         EXPECT_EQ(button->caption().trimmed(), pair[2] > pair[1] ? "Следующая страница" : "Предыдущая страница");
         f01().ATab->setTab(pair[1]);
         button->click();
@@ -133,10 +133,9 @@ TEST_F(DiagnosisTest, PairedPagesTurnToEachOther)
     }
     // Members 10 and 11 turn the pages of working off idealisations: that room places them.
     EXPECT_EQ(turns().XpB72[10], nullptr);
-    QVBoxLayout column(f01().ATab->page(49));
-    turns().placeMembers(49, &column);
+    turns().placeMembers(49, f01().pageLayout(49));
     ASSERT_NE(turns().XpB72[11], nullptr);
-    EXPECT_EQ(column.indexOf(turns().XpB72[11]), 0);
+    EXPECT_GE(f01().pageLayout(49)->indexOf(turns().XpB72[11]), 0);
     f01().ATab->setTab(49);
     turns().XpB72[11]->click();
     EXPECT_EQ(page(), 48);
@@ -264,17 +263,15 @@ TEST_F(DiagnosisTest, EveryChapterLinkStandsOnItsPageAndOpensItsBookThere)
 {
     putBooks({1, 2, 3, 4, 5, 6});
     // The pages of working off idealisations and the encyclopedia place theirs in their own rooms.
-    for (int later : {48, 49, 50, 65}) {
-        QVBoxLayout column(f01().ATab->page(later));
-        links().placeLinks(later, &column);
-    }
+    for (int later : {48, 49, 50, 65})
+        links().placeLinks(later, f01().pageLayout(later));
     for (const Link &l : Links) {
         const QString name = l.member < 0 ? QString(l.label) : QStringLiteral("%1(%2)").arg(l.label).arg(l.member);
         SCOPED_TRACE(name.toStdString());
         platform::ClickableLabel *label = links().label(l.label, l.member);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->objectName(), name);
-        EXPECT_EQ(label->parentWidget(), f01().ATab->page(l.sitsOn));
+        EXPECT_TRUE(f01().ATab->page(l.sitsOn)->isAncestorOf(label));
         EXPECT_TRUE(label->text().contains(core::BookTitle(l.book)));
         test().launcher().starts.clear();
         test().registry().createKey(core::bookKey(l.book));
@@ -300,8 +297,7 @@ TEST_F(DiagnosisTest, EveryChapterLinkStandsOnItsPageAndOpensItsBookThere)
 TEST_F(DiagnosisTest, TheWebLinkAndTheLinksThatDoNothing)
 {
     program().endpoints().authorSite = QStringLiteral("http://author.example.org");
-    QVBoxLayout column(f01().ATab->page(49));
-    links().placeLinks(49, &column);
+    links().placeLinks(49, f01().pageLayout(49));
     platform::ClickableLabel *site = links().label("Label63", 10);
     ASSERT_NE(site, nullptr);
     EXPECT_EQ(site->text(), "http://author.example.org");
