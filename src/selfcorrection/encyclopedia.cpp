@@ -1,5 +1,6 @@
 #include "selfcorrection/encyclopedia.h"
 
+#include "core/runtime.h"
 #include "kit/page_kit.h"
 #include "platform/caption_button.h"
 #include "platform/page_control.h"
@@ -7,6 +8,7 @@
 #include "selfcorrection/f01.h"
 #include "selfcorrection/idealisations.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -42,6 +44,16 @@ void Encyclopedia::fillIdealisations()
 
 void Encyclopedia::openWithReturn()
 {
+    Command1->show();
+    f01_.ATab->setTab(Page::Encyclopedia);
+}
+
+void Encyclopedia::jumpFrom(int page)
+{
+    // Stub: the jump as the diagnosis pages need it; the return itself is the
+    // encyclopedia's own.
+    runtime_.state().Return_Tab = page;
+    f01_.Image11->show();
     Command1->show();
     f01_.ATab->setTab(Page::Encyclopedia);
 }

@@ -23,6 +23,10 @@ public:
     void fillIdealisations();
     // The list page with the return button, after a jump from the goals workspace.
     void openWithReturn();
+    // The jump from a page of this workspace (its "Энциклопедия идеализаций"
+    // links): the page is remembered for the return, then the list page with
+    // the return button.
+    void jumpFrom(int page);
     // A pending return can no longer be taken.
     void hideReturnButton();
 

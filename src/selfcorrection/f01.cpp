@@ -6,12 +6,14 @@
 #include "platform/clickable_label.h"
 #include "platform/page_control.h"
 #include "selfcorrection/block_menu.h"
+#include "selfcorrection/chapter_links.h"
 #include "selfcorrection/diagnosis.h"
 #include "selfcorrection/diary.h"
 #include "selfcorrection/dispatchers.h"
 #include "selfcorrection/encyclopedia.h"
 #include "selfcorrection/library.h"
 #include "selfcorrection/listening.h"
+#include "selfcorrection/page_turns.h"
 #include "selfcorrection/problems.h"
 #include "selfcorrection/questions.h"
 #include "selfcorrection/start_pages.h"
@@ -58,6 +60,8 @@ F01::F01(core::Runtime &runtime) : LargeWindow(runtime)
     pageLayouts_[Page::Start] = kit::framePage(ATab->page(Page::Start)).column;
 
     dispatchers_ = std::make_unique<Dispatchers>(runtime, *this);
+    chapterLinks_ = std::make_unique<ChapterLinks>(runtime, *this);
+    pageTurns_ = std::make_unique<PageTurns>(*this);
     startPages_ = std::make_unique<StartPages>(runtime, *this);
     library_ = std::make_unique<Library>(runtime, *this);
     listening_ = std::make_unique<Listening>(*this);
@@ -131,6 +135,9 @@ void F01::XpB56_Click() { startPages_->XpB56_Click(); }
 void F01::XpB57_Click() { startPages_->XpB57_Click(); }
 void F01::XpB58_Click() { startPages_->XpB58_Click(); }
 void F01::XpB68_Click() { startPages_->XpB68_Click(); }
+
+bool F01::Save143(const QString &problem) { return problems_->Save143(problem); }
+void F01::Load143(const QString &problem) { problems_->Load143(problem); }
 
 void F01::markReadingOrderTitles() { library_->markReadingOrderTitles(); }
 

@@ -23,12 +23,14 @@ class PageControl;
 namespace selfcorrection {
 
 class BlockMenu;
+class ChapterLinks;
 class Diagnosis;
 class Diary;
 class Dispatchers;
 class Encyclopedia;
 class Library;
 class Listening;
+class PageTurns;
 class Problems;
 class Questions;
 class StartPages;
@@ -85,6 +87,11 @@ public:
     void XpB58_Click();
     void XpB68_Click();
 
+    // The hidden benefits of a problem: saved from and read into page 14
+    // (false when the save failed and was reported).
+    bool Save143(const QString &problem);
+    void Load143(const QString &problem);
+
     // What the start-up puts into the workspace.
     void markReadingOrderTitles();
     void loadStartTexts(const QString &summaryFile, const QString &diaryIntroFile);
@@ -107,6 +114,8 @@ public:
     BlockMenu &menu() { return *menu_; }
     StartPages &startPages() { return *startPages_; }
     Dispatchers &dispatchers() { return *dispatchers_; }
+    ChapterLinks &chapterLinks() { return *chapterLinks_; }
+    PageTurns &pageTurns() { return *pageTurns_; }
     Library &library() { return *library_; }
     Encyclopedia &encyclopedia() { return *encyclopedia_; }
     Problems &problems() { return *problems_; }
@@ -129,6 +138,8 @@ private:
     std::array<QVBoxLayout *, Page::Count> pageLayouts_{};
     std::unique_ptr<BlockMenu> menu_;
     std::unique_ptr<Dispatchers> dispatchers_;
+    std::unique_ptr<ChapterLinks> chapterLinks_;
+    std::unique_ptr<PageTurns> pageTurns_;
     std::unique_ptr<StartPages> startPages_;
     std::unique_ptr<Library> library_;
     std::unique_ptr<Listening> listening_;

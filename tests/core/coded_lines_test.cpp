@@ -48,3 +48,34 @@ TEST(CodedLines, AFileReadsAndSavesItsCountOfTextsForTheCurrentUserOnly)
     EXPECT_EQ(test.dialogs().boxes().size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(test.path("UserData/Борис/perezh.ini")));
 }
+
+TEST(CodedLines, EachKindOfTextIsOneCodedLineAndComesBack)
+{
+    struct Case {
+        const char *name;
+        QString text;
+        QString back;
+    };
+    const Case cases[] = {
+        {"Cyrillic", "Проблема с работой", "Проблема с работой"},
+        {"blanks only", "   ", "   "},
+        {"a line break", "первая\nвторая", "первая\nвторая"},
+        {"outside the code page", "знак 中 здесь", "знак ? здесь"},
+        {"commas and quotes", "да, \"нет\", может быть", "да, \"нет\", может быть"},
+        {"empty", "", ""},
+    };
+    TestRuntime test;
+    test.becomeUser("Анна");
+    core::CodedLinesFile file(test.runtime(), "lines.dat", 2);
+    const QString path = test.path("UserData/Анна/lines.dat");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        file.read();
+        ASSERT_TRUE(file.save({c.text, "вторая строка"}));
+        const QString fileText = QString(c.text).replace("\n", "\r\n");
+        EXPECT_EQ(fileBytes(path), (core::Encode_Text(fileText) + "\r\n" + core::Encode_Text("вторая строка") + "\r\n").toLatin1());
+        EXPECT_EQ(file.read(), (QStringList{c.back, "вторая строка"}));
+        // The file name made from the text is the one made from what comes back.
+        EXPECT_EQ(core::perTextFileName(c.text, ".dat"), core::perTextFileName(c.back, ".dat"));
+    }
+}

@@ -3,6 +3,7 @@
 
 #include <QLayout>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -122,10 +123,18 @@ TEST_F(Workspace, CaptionsOfTheArraysSayWhatTheMembersDo)
 TEST_F(Workspace, EveryMemberIsLaidOutOnItsPage)
 {
     // The room that owns a page lays out the members standing there: each is
-    // an item of its page's layout, none is left over for a later pass.
-    auto laidOut = [this](platform::CaptionButton *button, int sits) {
-        const QLayout *layout = f01().pageLayout(sits);
-        return layout && layout->indexOf(button) >= 0;
+    // an item of its page's layout or of a row in it, none is left over for a
+    // later pass.
+    std::function<bool(const QLayout *, QWidget *)> holds = [&holds](const QLayout *layout, QWidget *button) {
+        for (int i = 0; layout && i < layout->count(); ++i) {
+            QLayoutItem *item = layout->itemAt(i);
+            if (item->widget() == button || (item->layout() && holds(item->layout(), button)))
+                return true;
+        }
+        return false;
+    };
+    auto laidOut = [&](platform::CaptionButton *button, int sits) {
+        return button && holds(f01().pageLayout(sits), button);
     };
     for (int member = 0; member < selfcorrection::Dispatchers::XpB74Count; ++member)
         EXPECT_TRUE(laidOut(dispatchers().XpB74[member], XpB74Sits[member])) << "XpB74 " << member;
