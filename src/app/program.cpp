@@ -210,4 +210,9 @@ void Program::enterGoalsBlock(core::Block block)
     workspace.pressBlock(block);
 }
 
+void Program::pickDate(int kalTarget)
+{
+    calendar().pick(kalTarget);
+}
+
 } // namespace app

@@ -60,6 +60,7 @@ private:
     void openEncyclopediaWithReturn() override;
     void prepareBook5(const QString &page) override;
     void enterGoalsBlock(core::Block block) override;
+    void pickDate(int kalTarget) override;
 
     struct Forms;
 

@@ -62,6 +62,12 @@ struct RunState {
     int Mode_Index = 0;
 
     int Find_Pos = 0;
+
+    // Which field the date picker fills: 1 and 2 the week's days, 3 to 6 the
+    // date of the shown row of journals 2 to 5, 7 to 9 the stages of a far goal.
+    int Kal_Target = 0;
+    // The motto last saved on the self-esteem pages.
+    QString User_Motto;
 };
 
 } // namespace core

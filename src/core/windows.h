@@ -56,6 +56,9 @@ public:
     // self-correction workspace and presses its button of the block.
     virtual void enterGoalsBlock(Block block) = 0;
 
+    // Shows the date picker, not modal, to fill the field of the code (Kal_Target).
+    virtual void pickDate(int kalTarget) = 0;
+
     // Unloads every window and ends the program; runs once.
     virtual void Exit_All() = 0;
 };

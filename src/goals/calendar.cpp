@@ -8,4 +8,10 @@ Calendar::Calendar(core::Runtime &program) : program_(program)
     Q_UNUSED(program_);
 }
 
+void Calendar::pick(int kalTarget)
+{
+    // Stub: the picker is shown for the field of the code here.
+    Q_UNUSED(kalTarget);
+}
+
 } // namespace goals

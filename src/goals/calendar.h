@@ -12,6 +12,9 @@ class Calendar final : public QWidget {
 public:
     explicit Calendar(core::Runtime &program);
 
+    // Shows the picker, not modal, for the field of the code (Kal_Target).
+    void pick(int kalTarget);
+
 private:
     core::Runtime &program_;
 };

@@ -122,6 +122,7 @@ public:
     void openEncyclopediaWithReturn() override { calls << QStringLiteral("encyclopedia"); }
     void prepareBook5(const QString &page) override { calls << QStringLiteral("book5:") + page; }
     void enterGoalsBlock(core::Block) override { calls << QStringLiteral("goals"); }
+    void pickDate(int kalTarget) override { calls << QStringLiteral("pickDate:%1").arg(kalTarget); }
     void Exit_All() override { calls << QStringLiteral("exit"); }
 };
 

@@ -1,0 +1,528 @@
+#include "goals/self_esteem.h"
+
+#include "core/audio.h"
+#include "core/runtime.h"
+#include "core/windows.h"
+#include "goals/f02.h"
+#include "goals/reading_links.h"
+#include "goals/text_cell.h"
+#include "kit/page_kit.h"
+#include "platform/caption_button.h"
+#include "platform/clickable_label.h"
+#include "platform/page_control.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace goals {
+
+using SaveResult = Scrol_Journal::SaveResult;
+
+int backPage(int member)
+{
+    switch (member) {
+    case 7:
+    case 10: return Page::Audiobooks;
+    case 8:
+    case 9: return Page::AbilitiesMenu;
+    default: return Page::SelfEsteemMenu;
+    }
+}
+
+const std::vector<EsteemButton> &menuButtons()
+{
+    static const std::vector<EsteemButton> buttons = {
+        {1, 20, QStringLiteral("Выявляем требуемые качества"), EsteemData::Nothing, EsteemData::Traits, 21},
+        {2, 20, QStringLiteral("Вырабатываем нужные качества"), EsteemData::Nothing, EsteemData::Motto, 22},
+        {3, 20, QStringLiteral("Работаем с идеализацией своего несовершенства"), EsteemData::Nothing, EsteemData::Roles, 23},
+        {4, 20, QStringLiteral("Ведем Дневник радости"), EsteemData::Nothing, EsteemData::Journal2, 25},
+        {5, 20, QStringLiteral("Наращиваем свои материальные запросы         "), EsteemData::Nothing, EsteemData::Journal3, 26},
+        {6, 20, QStringLiteral("Начинаем заботиться о себе"), EsteemData::Nothing, EsteemData::Journal4, 28},
+        {7, 20, QStringLiteral("Ведем учет своих достижений"), EsteemData::Nothing, EsteemData::Journal5, 29},
+        {8, 20, QStringLiteral("Заряжаемся бодростью и энергией"), EsteemData::Nothing, EsteemData::Nothing, 30},
+    };
+    return buttons;
+}
+
+const std::vector<EsteemButton> &nextButtons()
+{
+    static const std::vector<EsteemButton> buttons = {
+        {0, 21, QStringLiteral("Теперь идем дальше       "), EsteemData::Traits, EsteemData::Motto, 22},
+        {1, 22, QStringLiteral("Теперь идем дальше       "), EsteemData::Motto, EsteemData::Roles, 23},
+        {2, 23, QStringLiteral("Продолжим работу с идеализацией       "), EsteemData::Roles, EsteemData::Journal1, 24},
+        {3, 24, QStringLiteral("Теперь идем дальше       "), EsteemData::Journal1, EsteemData::Journal2, 25},
+        {4, 25, QStringLiteral("Теперь идем дальше       "), EsteemData::Journal2, EsteemData::Journal3, 26},
+        {6, 27, QStringLiteral("Теперь идем дальше      "), EsteemData::Journal3, EsteemData::Journal4, 28},
+        {5, 28, QStringLiteral("Теперь идем дальше        "), EsteemData::Journal4, EsteemData::Journal5, 29},
+        {7, 29, QStringLiteral("Теперь идем дальше         "), EsteemData::Journal5, EsteemData::Nothing, 30},
+        {8, 31, QStringLiteral("Теперь идем дальше        "), EsteemData::Nothing, EsteemData::Nothing, 32},
+    };
+    return buttons;
+}
+
+const std::vector<EsteemButton> &backButtons()
+{
+    static const std::vector<EsteemButton> buttons = {
+        {0, 22, QStringLiteral("       Возврат к  списку приемов"), EsteemData::Motto, EsteemData::Nothing, backPage(0)},
+        {1, 24, QStringLiteral("     Возврат к  списку приемов"), EsteemData::Journal1, EsteemData::Nothing, backPage(1)},
+        {2, 25, QStringLiteral("     Возврат к списку приемов"), EsteemData::Journal2, EsteemData::Nothing, backPage(2)},
+        {4, 27, QStringLiteral("     Возврат к списку приемов"), EsteemData::Journal3, EsteemData::Nothing, backPage(4)},
+        {3, 28, QStringLiteral("      Возврат к списку приемов"), EsteemData::Journal4, EsteemData::Nothing, backPage(3)},
+        {5, 29, QStringLiteral("       Возврат к списку приемов"), EsteemData::Journal5, EsteemData::Nothing, backPage(5)},
+        {6, 30, QStringLiteral("      Возврат к списку приемов"), EsteemData::Nothing, EsteemData::Nothing, backPage(6)},
+        {7, 32, QStringLiteral("     Следующая страница"), EsteemData::Nothing, EsteemData::Nothing, backPage(7)},
+        {8, 33, QStringLiteral("     Возврат к началу работы"), EsteemData::Nothing, EsteemData::Nothing, backPage(8)},
+        {9, 34, QStringLiteral("     Возврат к началу работы"), EsteemData::Nothing, EsteemData::Nothing, backPage(9)},
+        {10, 35, QStringLiteral("        Возврат к выбору аудио книг"), EsteemData::Nothing, EsteemData::Nothing, backPage(10)},
+    };
+    return buttons;
+}
+
+const EsteemButton *findButton(const std::vector<EsteemButton> &buttons, int member)
+{
+    for (const EsteemButton &button : buttons) {
+        if (button.member == member)
+            return &button;
+    }
+    return nullptr;
+}
+
+const std::vector<JournalButton> &journalButtons()
+{
+    const QString add = QStringLiteral("Добавить новую запись");
+    static const std::vector<JournalButton> buttons = {
+        {0, 24, add, JournalStep::AddRow, 1},
+        {1, 25, add, JournalStep::AddRow, 2},
+        {3, 27, add, JournalStep::AddRow, 3},
+        {5, 28, add, JournalStep::AddRow, 4},
+        {6, 29, add, JournalStep::AddRow, 5},
+        {2, 26, QStringLiteral("      Следующая страница"), JournalStep::NextPage, 3},
+        {4, 27, QStringLiteral("      Предыдущая страница"), JournalStep::PreviousPage, 3},
+    };
+    return buttons;
+}
+
+namespace {
+
+// The headings of pages 20 to 30, Label3(1) to Label3(11).
+const char *const Headings[] = {
+    "Поработать с инструментами для повышения своей самооценки",
+    "Выявляем требуемые качества",
+    "Вырабатываем нужные качества",
+    "Работаем с идеализацией своего несовершенства",
+    "Работаем с идеализацией своего несовершенства",
+    "Ведем Дневник радости",
+    "Наращиваем свои материальные запросы       стр.1 из 2      ",
+    "Наращиваем свои материальные запросы       стр.2 из 2      ",
+    "Начинаем заботиться о себе ",
+    "Ведем учет своих достижений",
+    "Заряжаемся бодростью и энергией",
+};
+
+TextCell::Kind cellKind(int cell)
+{
+    switch (cell) {
+    case 0: case 1: case 25: case 26:
+        return TextCell::Kind::Header;
+    case 40: case 45: case 58: case 59:
+        return TextCell::Kind::Date;
+    default:
+        break;
+    }
+    if (cell < 33)
+        return TextCell::Kind::Line;
+    for (const JournalDescription &journal : journalDescriptions()) {
+        for (const JournalColumn &column : journal.columns) {
+            if (column.header == cell)
+                return TextCell::Kind::Header;
+        }
+    }
+    return TextCell::Kind::Entry;
+}
+
+} // namespace
+
+QString SelfEsteem::initialText(int cell)
+{
+    switch (cell) {
+    case 0: return QStringLiteral("Черты моего характера, от которых я хотел(а) бы избавиться");
+    case 1: return QStringLiteral("Черты  характера, которые я хотел(а) бы приобрести");
+    case 24: return QStringLiteral(" Я - решительный! (пример)");
+    case 25: return QStringLiteral("Мой девиз на эту неделю:");
+    case 26: return QStringLiteral("Мои характерные роли в цирке жизни");
+    case 27: return QStringLiteral("\"Вечная спасательница\" (пример)");
+    case 28: return QStringLiteral("\"Мистер Всё-Знаю\" (пример)");
+    case 29: return QStringLiteral("\"Тише воды\" (пример)");
+    default: break;
+    }
+    for (const JournalDescription &journal : journalDescriptions()) {
+        for (const JournalColumn &column : journal.columns) {
+            if (column.header == cell)
+                return column.headerText;
+            if (column.cell == cell)
+                return column.initialText;
+        }
+    }
+    return QString();
+}
+
+SelfEsteem::SelfEsteem(core::Runtime &runtime, F02 &f02)
+    : QObject(&f02), runtime_(runtime), f02_(f02), traits_(runtime, QStringLiteral("131.dat"), 22),
+      motto_(runtime, QStringLiteral("132.dat"), 1), roles_(runtime, QStringLiteral("133.dat"), 6)
+{
+    buildMenuPage();
+    buildTraitsPage();
+    buildMottoPage();
+    buildRolesPage();
+    buildNeedsIntroPage();
+    buildEnergyPage();
+    buildJournalPages();
+}
+
+SelfEsteem::~SelfEsteem() = default;
+
+TextCell *SelfEsteem::makeCell(int cell, QWidget *page)
+{
+    auto *box = new TextCell(cellKind(cell), QStringLiteral("Text6(%1)").arg(cell), page);
+    box->fill(initialText(cell));
+    Text6[cell] = box;
+    connect(box, &TextCell::clicked, this, [this, cell] { Text6_Click(cell); });
+    return box;
+}
+
+void SelfEsteem::placePageButtons(QVBoxLayout *layout, int page)
+{
+    QWidget *parent = f02_.ATab->page(page);
+    platform::CaptionButton *back = nullptr;
+    platform::CaptionButton *next = nullptr;
+    for (const EsteemButton &button : backButtons()) {
+        if (button.onPage != page)
+            continue;
+        back = kit::makeButton(parent, QStringLiteral("XpB92(%1)").arg(button.member), button.caption);
+        XpB92[button.member] = back;
+        connect(back, &platform::CaptionButton::clicked, this, [this, m = button.member] { XpB92_Click(m); });
+    }
+    for (const EsteemButton &button : nextButtons()) {
+        if (button.onPage != page)
+            continue;
+        next = kit::makeButton(parent, QStringLiteral("XpB91(%1)").arg(button.member), button.caption);
+        XpB91[button.member] = next;
+        connect(next, &platform::CaptionButton::clicked, this, [this, m = button.member] { XpB91_Click(m); });
+    }
+    auto *row = new QHBoxLayout;
+    for (platform::CaptionButton *button : {back, next}) {
+        if (!button) {
+            row->addStretch();
+            continue;
+        }
+        kit::fitButton(button, 230);
+        row->addWidget(button);
+        if (button == back)
+            row->addStretch();
+    }
+    layout->addLayout(row);
+}
+
+QLabel *SelfEsteem::addPageHeading(QVBoxLayout *layout, int page)
+{
+    const int member = page - Page::SelfEsteemMenu + 1;
+    return kit::addHeading(layout, QStringLiteral("Label3(%1)").arg(member),
+                           QString::fromUtf8(Headings[member - 1]));
+}
+
+void SelfEsteem::buildMenuPage()
+{
+    const int number = Page::SelfEsteemMenu;
+    QWidget *page = f02_.ATab->page(number);
+    QVBoxLayout *layout = f02_.pageLayout(number);
+    addPageHeading(layout, number);
+    kit::addText(layout, QStringLiteral(
+        "Самооценка складывается из того, что мы о себе думаем, и из того, как мы о себе заботимся. Здесь собраны "
+        "восемь приёмов, которые помогают поднять её шаг за шагом. Выберите приём и выполняйте его не спеша:"));
+    auto *grid = new QGridLayout;
+    for (const EsteemButton &button : menuButtons()) {
+        auto *widget = kit::makeButton(page, QStringLiteral("XpB90(%1)").arg(button.member), button.caption);
+        XpB90[button.member] = widget;
+        kit::fitButton(widget, 270, 34);
+        grid->addWidget(widget, (button.member - 1) / 2, (button.member - 1) % 2);
+        connect(widget, &platform::CaptionButton::clicked, this, [this, m = button.member] { XpB90_Click(m); });
+    }
+    layout->addLayout(grid);
+    kit::addText(layout, QStringLiteral(
+        "Приёмы можно проходить по порядку или возвращаться к любому из них. Всё, что вы запишете, сохранится, "
+        "когда вы перейдёте дальше или вернётесь к списку приёмов."));
+    layout->addStretch();
+}
+
+void SelfEsteem::buildTraitsPage()
+{
+    const int number = Page::SelfEsteemMenu + 1;
+    QWidget *page = f02_.ATab->page(number);
+    QVBoxLayout *layout = f02_.pageLayout(number);
+    addPageHeading(layout, number);
+    kit::addText(layout, QStringLiteral(
+        "Подумайте, каких внутренних качеств вам не хватает. Слева запишите черты, от которых хотите избавиться, "
+        "справа — те, что хотите приобрести взамен, лучше парами. Подробнее об этом в главе"));
+    layout->addWidget(makeReadingLink(runtime_, f02_, page, QStringLiteral("Label112"), 0,
+                                      QStringLiteral("«Какие качества нам нужны»")));
+    auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(1);
+    grid->addWidget(makeCell(0, page), 0, 0);
+    grid->addWidget(makeCell(1, page), 0, 1);
+    Text6[0]->setFixedHeight(44);
+    Text6[1]->setFixedHeight(44);
+    for (int row = 0; row < 11; ++row) {
+        grid->addWidget(makeCell(2 + row, page), row + 1, 0);
+        grid->addWidget(makeCell(13 + row, page), row + 1, 1);
+    }
+    layout->addLayout(grid);
+    layout->addStretch();
+    placePageButtons(layout, number);
+}
+
+void SelfEsteem::buildMottoPage()
+{
+    const int number = Page::SelfEsteemMenu + 2;
+    QWidget *page = f02_.ATab->page(number);
+    QVBoxLayout *layout = f02_.pageLayout(number);
+    addPageHeading(layout, number);
+    kit::addText(layout, QStringLiteral(
+        "Выберите одно из нужных вам качеств и проживите с ним неделю как с девизом: вспоминайте его утром, "
+        "перед трудным разговором, перед сном. Через неделю возьмите следующее; двух-трёх недель обычно "
+        "хватает. Девиз перейдёт в план вашей недели. Подробнее об этом в главе"));
+    layout->addWidget(makeReadingLink(runtime_, f02_, page, QStringLiteral("Label112"), 1,
+                                      QStringLiteral("«Какие качества нам нужны»")));
+    auto *row = new QHBoxLayout;
+    TextCell *label = makeCell(25, page);
+    label->setFixedSize(200, 30);
+    row->addWidget(label);
+    row->addWidget(makeCell(24, page), 1);
+    layout->addLayout(row);
+    layout->addStretch();
+    placePageButtons(layout, number);
+}
+
+void SelfEsteem::buildRolesPage()
+{
+    const int number = Page::SelfEsteemMenu + 3;
+    QWidget *page = f02_.ATab->page(number);
+    QVBoxLayout *layout = f02_.pageLayout(number);
+    addPageHeading(layout, number);
+    kit::addText(layout, QStringLiteral(
+        "Каждый из нас играет в цирке жизни свои привычные роли. Дайте им смешные, даже язвительные имена — "
+        "вместо примеров ниже. Роль можно написать на бумажном колпаке и держать его на виду: над собой легче "
+        "посмеяться, чем себя ругать. Об этом рассказано в главах"));
+    layout->addWidget(makeReadingLink(runtime_, f02_, page, QStringLiteral("Label112"), 2,
+                                      QStringLiteral("«Смех как лекарство от идеализаций»")));
+    layout->addWidget(makeReadingLink(runtime_, f02_, page, QStringLiteral("Label112"), 3,
+                                      QStringLiteral("«Идеализация своего несовершенства»")));
+    layout->addWidget(makeCell(26, page));
+    Text6[26]->setFixedHeight(30);
+    for (int cell = 27; cell <= 32; ++cell)
+        layout->addWidget(makeCell(cell, page));
+    layout->addStretch();
+    placePageButtons(layout, number);
+}
+
+void SelfEsteem::buildNeedsIntroPage()
+{
+    const int number = Page::SelfEsteemMenu + 6;
+    QWidget *page = f02_.ATab->page(number);
+    QVBoxLayout *layout = f02_.pageLayout(number);
+    addPageHeading(layout, number);
+    kit::addText(layout, QStringLiteral(
+        "Тот, кто низко себя ценит, обычно и хочет для себя немногого. Попробуйте поднять свои материальные "
+        "запросы. На следующей странице записывайте, чего вы достойны, чем вам будет хорошо обладать этим и "
+        "что может мешать, и когда вы будете готовы сделать это своей целью."));
+    kit::addText(layout, QStringLiteral(
+        "Возвращайтесь к этому журналу время от времени и записывайте желания всё дороже: пусть растут вместе "
+        "с вами. Почему это важно, рассказано в главе"));
+    layout->addWidget(makeReadingLink(runtime_, f02_, page, QStringLiteral("Label112"), 5,
+                                      QStringLiteral("«Чего я достоин»")));
+    layout->addStretch();
+    const JournalButton &next = journalButtons()[5];
+    XpB93[next.member] = kit::makeButton(page, QStringLiteral("XpB93(%1)").arg(next.member), next.caption);
+    kit::fitButton(XpB93[next.member], 230);
+    layout->addWidget(XpB93[next.member], 0, Qt::AlignRight);
+    connect(XpB93[next.member], &platform::CaptionButton::clicked, this, [this, m = next.member] { XpB93_Click(m); });
+}
+
+void SelfEsteem::buildEnergyPage()
+{
+    const int number = Page::LastSelfEsteem;
+    QWidget *page = f02_.ATab->page(number);
+    QVBoxLayout *layout = f02_.pageLayout(number);
+    addPageHeading(layout, number);
+    kit::addText(layout, QStringLiteral(
+        "Уверенность в себе трудно сохранить, когда нет сил. Слушайте эту запись как можно чаще, а вместе с ней "
+        "делайте упражнения для своей энергии, описанные в главе"));
+    layout->addWidget(makeReadingLink(runtime_, f02_, page, QStringLiteral("Label112"), 7,
+                                      QStringLiteral("«Откуда берётся энергия»")));
+    XpB95 = kit::makeButton(page, QStringLiteral("XpB95"), QStringLiteral("Нажмите здесь чтобы прослушать аудиозапись"));
+    kit::fitButton(XpB95, 320, 34);
+    layout->addWidget(XpB95, 0, Qt::AlignHCenter);
+    connect(XpB95, &platform::CaptionButton::clicked, this, &SelfEsteem::XpB95_Click);
+    layout->addStretch();
+    placePageButtons(layout, number);
+}
+
+// The data of the pages.
+
+SelfEsteem::FixedPage SelfEsteem::fixedPage(EsteemData page)
+{
+    switch (page) {
+    case EsteemData::Traits: return {&traits_, 2, 22};
+    case EsteemData::Motto: return {&motto_, 24, 1};
+    case EsteemData::Roles: return {&roles_, 27, 6};
+    default: return {nullptr, 0, 0};
+    }
+}
+
+void SelfEsteem::readPage(EsteemData data)
+{
+    const FixedPage page = fixedPage(data);
+    if (!page.file)
+        return;
+    const QStringList texts = page.file->read();
+    const core::UserFileState state = page.file->file().state();
+    // A file never written shows the examples; one that cannot be read, empty cells.
+    const bool initial = state == core::UserFileState::Missing || state == core::UserFileState::NotRead;
+    for (int i = 0; i < page.cellCount; ++i) {
+        const int cell = page.firstCell + i;
+        Text6[cell]->fill(initial ? initialText(cell) : texts[i]);
+    }
+}
+
+SaveResult SelfEsteem::savePage(EsteemData data)
+{
+    const FixedPage page = fixedPage(data);
+    if (!page.file)
+        return SaveResult::NotWritten;
+    const core::UserFile &file = page.file->file();
+    if (!file.readForCurrentUser() || file.state() == core::UserFileState::Unreadable
+        || file.state() == core::UserFileState::CutShort)
+        return SaveResult::NotWritten;
+    QStringList texts;
+    for (int i = 0; i < page.cellCount; ++i)
+        texts << Text6[page.firstCell + i]->text();
+    if (!page.file->save(texts))
+        return SaveResult::Failed;
+    if (data == EsteemData::Motto)
+        runtime_.state().User_Motto = Text6[24]->text();
+    return SaveResult::Written;
+}
+
+SaveResult SelfEsteem::save(EsteemData data)
+{
+    if (data >= EsteemData::Journal1)
+        return journal(int(data) - int(EsteemData::Journal1) + 1).save();
+    return savePage(data);
+}
+
+void SelfEsteem::load(EsteemData data)
+{
+    if (data >= EsteemData::Journal1)
+        journal(int(data) - int(EsteemData::Journal1) + 1).load();
+    else
+        readPage(data);
+}
+
+// The handlers.
+
+void SelfEsteem::XpB90_Click(int member)
+{
+    const EsteemButton *button = findButton(menuButtons(), member);
+    if (!button)
+        return;
+    load(button->loads);
+    f02_.ATab->setTab(button->shows);
+}
+
+void SelfEsteem::XpB91_Click(int member)
+{
+    const EsteemButton *button = findButton(nextButtons(), member);
+    if (!button)
+        return;
+    // A failed write has been reported; the page stays with what was typed.
+    if (save(button->saves) == SaveResult::Failed)
+        return;
+    load(button->loads);
+    f02_.ATab->setTab(button->shows);
+}
+
+void SelfEsteem::XpB92_Click(int member)
+{
+    const EsteemButton *button = findButton(backButtons(), member);
+    if (button && save(button->saves) == SaveResult::Failed)
+        return;
+    f02_.ATab->setTab(backPage(member));
+}
+
+void SelfEsteem::XpB93_Click(int member)
+{
+    for (const JournalButton &button : journalButtons()) {
+        if (button.member != member)
+            continue;
+        switch (button.step) {
+        case JournalStep::AddRow:
+            journal(button.journal).addRow();
+            break;
+        case JournalStep::NextPage:
+            journal(button.journal).load();
+            f02_.ATab->setTab(Page::SelfEsteemMenu + 7);
+            break;
+        case JournalStep::PreviousPage:
+            if (journal(button.journal).save() != SaveResult::Failed)
+                f02_.ATab->setTab(Page::SelfEsteemMenu + 6);
+            break;
+        }
+    }
+}
+
+void SelfEsteem::XpB94_Click(int member)
+{
+    for (const JournalDescription &description : journalDescriptions()) {
+        if (description.dateButton == member) {
+            runtime_.state().Kal_Target = description.kalTarget;
+            runtime_.windows().pickDate(description.kalTarget);
+        }
+    }
+}
+
+void SelfEsteem::Text6_Click(int cell)
+{
+    for (const JournalDescription &description : journalDescriptions()) {
+        if (description.dateColumn >= 0 && description.columns[description.dateColumn].cell == cell)
+            XpB94_Click(description.dateButton);
+    }
+}
+
+void SelfEsteem::XpB95_Click()
+{
+    core::Play_Track(runtime_, 11);
+}
+
+void SelfEsteem::journalDatePicked(int kalTarget, const QDate &date)
+{
+    for (const JournalDescription &description : journalDescriptions()) {
+        if (description.kalTarget == kalTarget && description.dateColumn >= 0)
+            journal(description.number).setDate(date.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+}
+
+void SelfEsteem::currentUserChanged()
+{
+    for (core::CodedLinesFile *file : {&traits_, &motto_, &roles_})
+        file->forget();
+    for (int cell = 0; cell < 33; ++cell)
+        Text6[cell]->fill(initialText(cell));
+    for (const std::unique_ptr<Scrol_Journal> &journal : journals_)
+        journal->reset();
+    runtime_.state().User_Motto.clear();
+}
+
+} // namespace goals
