@@ -243,15 +243,13 @@ void SelfEsteem::buildMenuPage()
     kit::addText(layout, QStringLiteral(
         "Самооценка складывается из того, что мы о себе думаем, и из того, как мы о себе заботимся. Здесь собраны "
         "восемь приёмов, которые помогают поднять её шаг за шагом. Выберите приём и выполняйте его не спеша:"));
-    auto *grid = new QGridLayout;
     for (const EsteemButton &button : menuButtons()) {
         auto *widget = kit::makeButton(page, QStringLiteral("XpB90(%1)").arg(button.member), button.caption);
         XpB90[button.member] = widget;
-        kit::fitButton(widget, 270, 34);
-        grid->addWidget(widget, (button.member - 1) / 2, (button.member - 1) % 2);
+        kit::fitButton(widget, 420, 32);
+        layout->addWidget(widget, 0, Qt::AlignHCenter);
         connect(widget, &platform::CaptionButton::clicked, this, [this, m = button.member] { XpB90_Click(m); });
     }
-    layout->addLayout(grid);
     kit::addText(layout, QStringLiteral(
         "Приёмы можно проходить по порядку или возвращаться к любому из них. Всё, что вы запишете, сохранится, "
         "когда вы перейдёте дальше или вернётесь к списку приёмов."));

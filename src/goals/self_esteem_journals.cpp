@@ -17,6 +17,12 @@
 
 namespace goals {
 
+namespace {
+
+constexpr int DateWidth = 132;   // the date column, and the date button over its cell
+
+} // namespace
+
 void SelfEsteem::buildJournalPages()
 {
     const auto &journals = journalDescriptions();
@@ -67,16 +73,16 @@ void SelfEsteem::buildJournalPage(const JournalDescription &description, const Q
     for (int c = 0; c < columns; ++c) {
         const JournalColumn &column = description.columns[c];
         TextCell *header = makeCell(column.header, page);
-        header->setFixedHeight(c == description.dateColumn || columns == 2 ? 40 : 76);
+        header->setFixedHeight(columns == 2 ? 40 : 96);
         grid->addWidget(header, 0, c);
         TextCell *cell = makeCell(column.cell, page);
         cells.push_back(cell);
         if (c == description.dateColumn) {
-            cell->setFixedWidth(96);
-            header->setFixedWidth(96);
+            cell->setFixedWidth(DateWidth);
+            header->setFixedWidth(DateWidth);
             dateButton = kit::makeButton(page, QStringLiteral("XpB94(%1)").arg(description.dateButton),
                                          QStringLiteral("нажмите здесь"));
-            dateButton->setFixedSize(92, cell->height() - 4);
+            dateButton->setFixedSize(DateWidth - 6, cell->maximumHeight() - 4);
             XpB94[description.dateButton] = dateButton;
             connect(dateButton, &platform::CaptionButton::clicked, this,
                     [this, m = description.dateButton] { XpB94_Click(m); });
