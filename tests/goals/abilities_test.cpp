@@ -100,11 +100,10 @@ TEST_F(AbilitiesPages, AClickOnAChapterPlaysItAgainAndAgain)
 
 TEST_F(AbilitiesPages, TheSpeedListeningTextOpensABookOnlyStrictlyInsideItsLinks)
 {
-    // A text long enough for every position; where the caret is alone decides.
-    platform::RtfDocument doc;
-    doc.valid = true;
-    doc.text = QString(3000, QLatin1Char('x'));
-    room().RTB1->setRtf(doc);
+    // The shipped text, as the start-up loads it.
+    room().loadTexts(QStringLiteral(LUMIKET_CONTENT "/Data/6.res"), QStringLiteral(LUMIKET_CONTENT "/Data/17.res"));
+    ASSERT_GT(room().RTB1->Text().size(), 2938);
+    EXPECT_FALSE(room().RTB2->Text().isEmpty());
     ASSERT_TRUE(QDir().mkpath(test().path("Data")));
     for (int book : {1, 3, 5})
         putBytes(test().path(QStringLiteral("Data/book%1.exe").arg(book)), "MZ");
