@@ -1,4 +1,4 @@
-#include "frame/text_coder.h"
+#include "core/text_coder.h"
 
 #include "platform/windows1251.h"
 
@@ -30,7 +30,7 @@ void BM_Encode_Text(benchmark::State &state)
 {
     const QString &text = longText();
     for (auto _ : state)
-        benchmark::DoNotOptimize(frame::Encode_Text(text));
+        benchmark::DoNotOptimize(core::Encode_Text(text));
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 BENCHMARK(BM_Encode_Text);
@@ -46,9 +46,9 @@ BENCHMARK(BM_Encode_Baseline_toBase64);
 
 void BM_Decode_Text(benchmark::State &state)
 {
-    const QString coded = frame::Encode_Text(longText());
+    const QString coded = core::Encode_Text(longText());
     for (auto _ : state)
-        benchmark::DoNotOptimize(frame::Decode_Text(coded));
+        benchmark::DoNotOptimize(core::Decode_Text(coded));
     state.SetBytesProcessed(state.iterations() * longText().size());
 }
 BENCHMARK(BM_Decode_Text);

@@ -1,8 +1,8 @@
 // The whole start-up, from the program object's creation to the start window
 // shown, beside one bare window of the same size shown in the same run.
-#include "frame/f00.h"
-#include "frame/jokes.h"
-#include "frame/program.h"
+#include "app/f00.h"
+#include "core/jokes.h"
+#include "app/program.h"
 #include "platform/text_file.h"
 
 #include <QApplication>
@@ -58,9 +58,9 @@ struct ProgramFolder {
     }
 };
 
-frame::Services quietServices()
+core::Services quietServices()
 {
-    frame::Services services = frame::Services::system();
+    core::Services services = core::Services::system();
     services.dialogs = std::make_unique<SilentDialogs>();
     services.launcher = std::make_unique<NoLauncher>();
     return services;
@@ -70,7 +70,7 @@ void BM_StartUp_Whole(benchmark::State &state)
 {
     ProgramFolder folder;
     for (auto _ : state) {
-        frame::Program program(folder.dir.path(), QString(), quietServices());
+        app::Program program(folder.dir.path(), QString(), quietServices());
         if (!program.start() || !program.f00().isVisible())
             state.SkipWithError("the start window was not shown");
         QApplication::processEvents();
@@ -95,7 +95,7 @@ void BM_JokesFile_10000(benchmark::State &state)
     std::vector<QString> jokes(10001);
     for (auto _ : state) {
         platform::FieldReader reader(file);
-        benchmark::DoNotOptimize(frame::readJokes(reader, jokes, 10000));
+        benchmark::DoNotOptimize(core::readJokes(reader, jokes, 10000));
     }
 }
 BENCHMARK(BM_JokesFile_10000)->Unit(benchmark::kMillisecond);
