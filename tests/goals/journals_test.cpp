@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QDir>
 
+#include <unistd.h>
+
 namespace {
 
 using goals::Scrol_Journal;
@@ -224,16 +226,25 @@ TEST_F(EsteemTest, ThePickedDateGoesToTheRowShownNow)
 
 TEST_F(EsteemTest, AJournalFileThatCannotBeReadIsNamedShownEmptyAndKept)
 {
-    // A folder in the file's place, and a link to itself (there, but never opened; root too).
+    // A folder in the file's place, a link to itself (there, but never opened;
+    // root too), and a file of mode 000 (for users other than root).
     const QString path = journalFile(2);
-    for (int variant = 0; variant < 2; ++variant) {
+    const QByteArray kept = coded({"01.01.2026", "старая радость"});
+    for (int variant = 0; variant < 3; ++variant) {
         SCOPED_TRACE(variant);
         QDir(path).removeRecursively();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         QFile::remove(path);
+        if (variant == 2 && ::geteuid() == 0)
+            continue;
         if (variant == 0)
             ASSERT_TRUE(QDir().mkpath(path));
-        else
+        else if (variant == 1)
             ASSERT_TRUE(QFile::link(path, path));
+        else {
+            putBytes(path, kept);
+            ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::Permissions()));
+        }
         test().dialogs().clear();
         test().dialogs().answerOk();
         esteem().XpB90[4]->click();
@@ -247,6 +258,10 @@ TEST_F(EsteemTest, AJournalFileThatCannotBeReadIsNamedShownEmptyAndKept)
         EXPECT_EQ(page(), 20);
         EXPECT_EQ(QFileInfo(path).isDir(), variant == 0);
         EXPECT_EQ(QFileInfo(path).isSymLink(), variant == 1);
+        if (variant == 2) {
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            EXPECT_EQ(fileBytes(path), kept);
+        }
     }
 }
 
