@@ -202,8 +202,10 @@ TEST_F(EsteemTest, ThePickedDateGoesToTheRowShownNow)
     putBytes(journalFile(2), coded({"", "ноль", "", "один"}));
     esteem().XpB90[4]->click();
     scrollTo(2, 1);
+    EXPECT_FALSE(program().isLoaded("Calendar"));
     esteem().XpB94[0]->click();
     EXPECT_EQ(state().Kal_Target, 3);
+    EXPECT_TRUE(program().isLoaded("Calendar"));   // the picker is asked for
     f02().journalDateChosen(3, QDate(2026, 3, 7));
     EXPECT_EQ(journal(2).row(1), (QStringList{"07.03.2026", "один"}));
     EXPECT_EQ(journal(2).entry(0, 0), "");
