@@ -287,9 +287,13 @@ void F00::Get_Mes(bool automatic)
 {
     if (news_->isRunning())
         return;
-    settings_->Command1->setEnabled(false);   // one check at a time
+    // One check at a time: the settings page's button waits while one runs
+    // (a page not built yet has no button to wait).
+    if (settings_)
+        settings_->Command1->setEnabled(false);
     news_->Get_Mes(automatic);
-    settings_->Command1->setEnabled(true);
+    if (settings_)
+        settings_->Command1->setEnabled(true);
 }
 
 void F00::Command1_Click()

@@ -30,6 +30,7 @@ public:
 
     QCalendarWidget *Kal = nullptr;
 
+
 private:
     core::Runtime &program_;
     F02 &f02_;

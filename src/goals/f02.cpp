@@ -8,6 +8,7 @@
 #include "goals/main_goals.h"
 #include "goals/near_and_far_goals.h"
 #include "goals/obstacles.h"
+#include "goals/self_esteem.h"
 #include "goals/week.h"
 #include "goals/wishes.h"
 #include "kit/page_kit.h"
@@ -68,6 +69,7 @@ F02::F02(core::Runtime &runtime) : LargeWindow(runtime)
     goalBenefits_ = std::make_unique<GoalBenefits>(runtime, *this);
     week_ = std::make_unique<Week>(runtime, *this);
     obstacles_ = std::make_unique<Obstacles>(runtime, *this);
+    selfEsteem_ = std::make_unique<SelfEsteem>(runtime, *this);
     abilities_ = std::make_unique<Abilities>(runtime, *this);
 
     connect(&runtime.userEvents(), &core::UserEvents::currentUserChanged, this, &F02::currentUserChanged);
@@ -126,6 +128,7 @@ void F02::currentUserChanged()
     mainGoals_->currentUserChanged();
     nearAndFarGoals_->currentUserChanged();
     week_->currentUserChanged();
+    selfEsteem_->currentUserChanged();
     runtime_.windows().hideCalendar();
 }
 
@@ -213,6 +216,11 @@ void F02::openWeeklyResults()
     week_->openResultsFromStartWindow();
     ATab->show();
     show();
+}
+
+void F02::journalDateChosen(int kalTarget, const QDate &date)
+{
+    selfEsteem_->journalDatePicked(kalTarget, date);
 }
 
 void F02::loadAbilityTexts(const QString &speedListeningFile, const QString &audiobooksFile)

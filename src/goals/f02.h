@@ -10,6 +10,7 @@
 #include <memory>
 
 class QColor;
+class QDate;
 class QLabel;
 class QPixmap;
 class QVBoxLayout;
@@ -31,6 +32,7 @@ class GoalsMenu;
 class MainGoals;
 class NearAndFarGoals;
 class Obstacles;
+class SelfEsteem;
 class Week;
 class Wishes;
 
@@ -105,6 +107,9 @@ public:
     // current user's week, without that page's own opening.
     void openWeeklyResults();
     // What the start-up puts into the workspace.
+    // The date picker's choice for the journals' codes 3 to 6 (Kal_Target):
+    // the date of the row the journal shows now.
+    void journalDateChosen(int kalTarget, const QDate &date);
     void loadAbilityTexts(const QString &speedListeningFile, const QString &audiobooksFile);
     void showStartPage();
     // The registration prompt's header: the picture of the block entered.
@@ -125,6 +130,7 @@ public:
     Obstacles &obstacles() { return *obstacles_; }
     Week &week() { return *week_; }
     NearAndFarGoals &nearAndFarGoals() { return *nearAndFarGoals_; }
+    SelfEsteem &selfEsteem() { return *selfEsteem_; }
     Abilities &abilities() { return *abilities_; }
 
     platform::PageControl *ATab = nullptr;
@@ -170,6 +176,7 @@ private:
     std::unique_ptr<GoalBenefits> goalBenefits_;
     std::unique_ptr<Week> week_;
     std::unique_ptr<Obstacles> obstacles_;
+    std::unique_ptr<SelfEsteem> selfEsteem_;
     std::unique_ptr<Abilities> abilities_;
 };
 

@@ -92,6 +92,19 @@ TEST(ShippedContent, RecommendationLinksLieOnTheirCaretRanges)
     expectLinksExactly(platform::readRtfFile(contentFile("7.res")), ranges);
 }
 
+TEST(ShippedContent, SpeedListeningLinksLieOnTheirCaretRanges)
+{
+    const std::vector<LinkRange> ranges = {
+        {2793, 2830, core::BookTitle(1)},
+        {2837, 2862, core::BookTitle(5)},
+        {2868, 2937, core::BookTitle(3)},
+    };
+    expectLinksExactly(platform::readRtfFile(contentFile("6.res")), ranges);
+    const platform::RtfDocument audiobooks = platform::readRtfFile(contentFile("17.res"));
+    ASSERT_TRUE(audiobooks.valid);
+    EXPECT_TRUE(audiobooks.text.contains(QStringLiteral("аудиокниг")));
+}
+
 TEST(ShippedContent, HelpLinkLiesOnItsCaretRange)
 {
     expectLinksExactly(platform::readRtfFile(contentFile("8.res")), {{188, 211, "сайт"}});

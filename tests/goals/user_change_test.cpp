@@ -11,6 +11,8 @@
 #include "goals/near_and_far_goals.h"
 #include "goals/numbered_list.h"
 #include "goals/week.h"
+#include "goals/self_esteem.h"
+#include "goals/text_cell.h"
 #include "goals/wishes.h"
 #include "platform/caption_button.h"
 #include "support/file_bytes.h"
@@ -74,6 +76,17 @@ TEST(UserChange, NoSaveButtonWritesThePreviousUsersEntriesForTheNextUser)
         {"XpB73 results, next week", 0, 1, [](app::Program &p) { p.f02().week().XpB73->click(); }},
         {"XpB75(0) results, obstacles", 0, 0, [](app::Program &p) { p.f02().week().XpB75[0]->click(); }},
         {"XpB86 settings", 0, 1, [](app::Program &p) { p.f00().settings().XpB86[14]->click(); }},
+        {"XpB91(0) traits, on", 0, 0, [](app::Program &p) { p.f02().selfEsteem().XpB91_Click(0); }},
+        {"XpB91(1) motto, on", 0, 0, [](app::Program &p) { p.f02().selfEsteem().XpB91_Click(1); }},
+        {"XpB91(2) roles, on", 0, 0, [](app::Program &p) { p.f02().selfEsteem().XpB91_Click(2); }},
+        {"XpB91(3) negative thoughts, on", 0, 0, [](app::Program &p) { p.f02().selfEsteem().XpB91_Click(3); }},
+        {"XpB91(4) joys, on", 0, 0, [](app::Program &p) { p.f02().selfEsteem().XpB91_Click(4); }},
+        {"XpB91(6) needs, on", 0, 0, [](app::Program &p) { p.f02().selfEsteem().XpB91_Click(6); }},
+        {"XpB91(5) spending, on", 0, 0, [](app::Program &p) { p.f02().selfEsteem().XpB91_Click(5); }},
+        {"XpB91(7) achievements, on", 0, 0, [](app::Program &p) { p.f02().selfEsteem().XpB91_Click(7); }},
+        {"XpB92(0) motto, back", 0, 0, [](app::Program &p) { p.f02().selfEsteem().XpB92_Click(0); }},
+        {"XpB92(2) joys, back", 0, 0, [](app::Program &p) { p.f02().selfEsteem().XpB92_Click(2); }},
+        {"XpB93(4) needs, previous page", 0, 0, [](app::Program &p) { p.f02().selfEsteem().XpB93_Click(4); }},
     };
     for (const SaveButton &button : buttons) {
         SCOPED_TRACE(button.name);
@@ -120,6 +133,16 @@ TEST(UserChange, NoSaveButtonWritesThePreviousUsersEntriesForTheNextUser)
         f02.week().setCellText(goals::Week::Results, QStringLiteral("Аннино желание"));
         test.program().f00().settings().XpB5_Click();
         test.program().f00().settings().Check2->setChecked(true);
+        f02.selfEsteem().XpB90_Click(1);
+        f02.selfEsteem().Text6[2]->setPlainText(QStringLiteral("Аннино желание"));
+        f02.selfEsteem().XpB90_Click(2);
+        f02.selfEsteem().Text6[24]->setPlainText(QStringLiteral("Аннино желание"));
+        for (int member : {4, 5, 6, 7}) {
+            f02.selfEsteem().XpB90_Click(member);
+            f02.selfEsteem().XpB93_Click(member == 4 ? 1 : member == 5 ? 3 : member == 6 ? 5 : 6);
+        }
+        f02.selfEsteem().Load_Scrol1();
+        f02.selfEsteem().Text6[33]->setPlainText(QStringLiteral("Аннино желание"));
 
         choose(test, "Борис");
         for (int i = 0; i < button.yesAnswers; ++i)
