@@ -98,6 +98,8 @@ public:
     // What the start-up puts into the workspace.
     void loadAbilityTexts(const QString &speedListeningFile, const QString &audiobooksFile);
     void showStartPage();
+    // The page a return from the encyclopedia comes back to.
+    void showReturnPage(int page);
     // The registration prompt's header: the picture of the block entered.
     void setPromptHeader(const QPixmap &picture);
 
