@@ -57,9 +57,9 @@ F01::F01(core::Runtime &runtime) : LargeWindow(runtime)
     dispatchers_ = std::make_unique<Dispatchers>(runtime, *this);
     startPages_ = std::make_unique<StartPages>(runtime, *this);
     library_ = std::make_unique<Library>(runtime, *this);
-    listening_ = std::make_unique<Listening>(*this);
+    listening_ = std::make_unique<Listening>(runtime, *this);
     encyclopedia_ = std::make_unique<Encyclopedia>(runtime, *this);
-    questions_ = std::make_unique<Questions>(*this);
+    questions_ = std::make_unique<Questions>(runtime, *this);
     problems_ = std::make_unique<Problems>(runtime, *this);
     diagnosis_ = std::make_unique<Diagnosis>(runtime, *this);
     diary_ = std::make_unique<Diary>(runtime, *this);
@@ -118,6 +118,7 @@ void F01::XpB67_Click() { menu_->XpB67_Click(); }
 void F01::pressBlock(core::Block block) { menu_->press(block); }
 
 void F01::XpB4_Click() { library_->XpB4_Click(); }
+void F01::Anekdots() { listening_->Anekdots(); }
 
 void F01::XpB51_Click() { startPages_->XpB51_Click(); }
 void F01::XpB52_Click() { startPages_->XpB52_Click(); }

@@ -72,6 +72,8 @@ public:
 
     // The e-book 1 button of the library page (the start window's links press it).
     void XpB4_Click();
+    // A new joke on the jokes page.
+    void Anekdots();
 
     // The buttons of the self-analysis start page, page 11; the pages that
     // follow it press them too.
@@ -109,6 +111,8 @@ public:
     Dispatchers &dispatchers() { return *dispatchers_; }
     Library &library() { return *library_; }
     Encyclopedia &encyclopedia() { return *encyclopedia_; }
+    Listening &listening() { return *listening_; }
+    Questions &questions() { return *questions_; }
     Problems &problems() { return *problems_; }
     Diagnosis &diagnosis() { return *diagnosis_; }
     Diary &diary() { return *diary_; }
