@@ -142,6 +142,7 @@ void F01::fillIdealisations() { encyclopedia_->fillIdealisations(); }
 void F01::showStartPage() { ATab->setTab(Page::Start); }
 void F01::hideMenuPicture() { Image11->hide(); }
 void F01::openEncyclopediaWithReturn() { encyclopedia_->openWithReturn(); }
+void F01::Label30_Click(int index) { encyclopedia_->Label30_Click(index); }
 
 void F01::showReminderText(const QString &text) { pane_->showReminderText(text); }
 void F01::setReminderColour(const QColor &colour) { pane_->setReminderColour(colour); }

@@ -96,6 +96,9 @@ public:
     void hideMenuPicture();
     // The encyclopedia's list page with its return button, for a jump from the goals workspace.
     void openEncyclopediaWithReturn();
+    // The jump into the encyclopedia from a page of this workspace (its links
+    // "Энциклопедия идеализаций"); the return button comes back to the page.
+    void Label30_Click(int index);
 
     // The goal reminder over the pages.
     void showReminderText(const QString &text);
