@@ -301,6 +301,17 @@ TEST_F(Library, TheChapterChooserWritesThePageAndStartsTheEbook)
     }
 }
 
+TEST(ChapterTitles, EachChapterCaptionCanNameItsRecording)
+{
+    for (const QString &caption : {"1.7 " + core::Book5Chapter17Title(), "2.5 " + core::Book5Chapter25Title()}) {
+        for (QChar forbidden : QStringLiteral("/\\:*?\"<>|"))
+            EXPECT_FALSE(caption.contains(forbidden)) << caption.toStdString();
+        EXPECT_FALSE(caption.endsWith(' ') || caption.endsWith('.')) << caption.toStdString();
+        EXPECT_GT(caption.size(), 4);
+    }
+    EXPECT_NE(core::Book5Chapter17Title(), core::Book5Chapter25Title());
+}
+
 TEST_F(Library, AnUnwritableRegistryStillLetsTheChapterChooserStartTheEbook)
 {
     openLibrary();
