@@ -238,9 +238,36 @@ void Program::openEncyclopediaWithReturn()
     f02().hide();
 }
 
+QWidget *Program::largeWindowInSight() const
+{
+    for (QWidget *window : {static_cast<QWidget *>(forms_->f01.get()), static_cast<QWidget *>(forms_->f02.get()),
+                            static_cast<QWidget *>(forms_->f00.get())}) {
+        if (window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
 void Program::prepareBook5(const QString &page)
 {
-    book5().Prep(page);
+    selfcorrection::Book5 &chooser = book5();
+    chooser.setOwner(largeWindowInSight());
+    chooser.Prep(page);
+}
+
+void Program::showBookChooser(int book)
+{
+    selfcorrection::Ask &chooser = ask();
+    chooser.setOwner(largeWindowInSight());
+    chooser.showFor(book);
+}
+
+void Program::returnToGoalsPage(int page)
+{
+    goals::F02 &workspace = f02();
+    workspace.showReturnPage(page);
+    workspace.show();
+    f01().hide();
 }
 
 void Program::enterGoalsBlock(core::Block block)

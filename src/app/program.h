@@ -66,6 +66,11 @@ private:
     void withdrawEncyclopediaReturn() override;
     void openEncyclopediaWithReturn() override;
     void prepareBook5(const QString &page) override;
+    void showBookChooser(int book) override;
+    void returnToGoalsPage(int page) override;
+    // The large window in sight, which a chooser is shown over: the
+    // self-correction workspace, else the goals workspace, else the start window.
+    QWidget *largeWindowInSight() const;
     void enterGoalsBlock(core::Block block) override;
     void showCalendar() override;
     void hideCalendar() override;

@@ -18,4 +18,16 @@ const QString &BookTitle(int book)
     return book >= 1 && book <= BookCount ? titles[book] : titles[0];
 }
 
+const QString &Book5Chapter17Title()
+{
+    static const QString title = QStringLiteral("Как цель становится источником переживаний");
+    return title;
+}
+
+const QString &Book5Chapter25Title()
+{
+    static const QString title = QStringLiteral("Путь к цели без напряжения и страха");
+    return title;
+}
+
 } // namespace core

@@ -51,6 +51,11 @@ public:
     virtual void openEncyclopediaWithReturn() = 0;
     // Offers to read or to listen to the chapter of the fifth e-book at the page.
     virtual void prepareBook5(const QString &page) = 0;
+    // Offers to read or to listen to e-book 1 or 5, over the large window in sight.
+    virtual void showBookChooser(int book) = 0;
+    // The return from the encyclopedia into the goals workspace: shows it at
+    // the page in place of the self-correction workspace.
+    virtual void returnToGoalsPage(int page) = 0;
 
     // Runs the goals workspace's load handler, shows it in place of the
     // self-correction workspace and presses its button of the block.

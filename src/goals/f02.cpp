@@ -228,6 +228,7 @@ void F02::loadAbilityTexts(const QString &speedListeningFile, const QString &aud
     abilities_->loadTexts(speedListeningFile, audiobooksFile);
 }
 
+void F02::showReturnPage(int page) { ATab->setTab(page); }
 void F02::showStartPage() { ATab->setTab(Page::Start); }
 
 void F02::setPromptHeader(const QPixmap &picture)

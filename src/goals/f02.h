@@ -112,6 +112,8 @@ public:
     void journalDateChosen(int kalTarget, const QDate &date);
     void loadAbilityTexts(const QString &speedListeningFile, const QString &audiobooksFile);
     void showStartPage();
+    // The page a return from the encyclopedia comes back to.
+    void showReturnPage(int page);
     // The registration prompt's header: the picture of the block entered.
     void setPromptHeader(const QPixmap &picture);
 

@@ -338,7 +338,7 @@ void Diagnosis::situation_Click(int array, int member)
 void Diagnosis::Label30_Click(int index)
 {
     if (index >= 0 && index < int(Label30.size()))
-        f01_.encyclopedia().jumpFrom(f01_.ATab->Tab());
+        f01_.Label30_Click(index);
 }
 
 void Diagnosis::forgetEntries()

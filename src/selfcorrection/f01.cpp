@@ -64,9 +64,9 @@ F01::F01(core::Runtime &runtime) : LargeWindow(runtime)
     pageTurns_ = std::make_unique<PageTurns>(*this);
     startPages_ = std::make_unique<StartPages>(runtime, *this);
     library_ = std::make_unique<Library>(runtime, *this);
-    listening_ = std::make_unique<Listening>(*this);
+    listening_ = std::make_unique<Listening>(runtime, *this);
     encyclopedia_ = std::make_unique<Encyclopedia>(runtime, *this);
-    questions_ = std::make_unique<Questions>(*this);
+    questions_ = std::make_unique<Questions>(runtime, *this);
     problems_ = std::make_unique<Problems>(runtime, *this);
     diagnosis_ = std::make_unique<Diagnosis>(runtime, *this);
     diary_ = std::make_unique<Diary>(runtime, *this);
@@ -125,6 +125,7 @@ void F01::XpB67_Click() { menu_->XpB67_Click(); }
 void F01::pressBlock(core::Block block) { menu_->press(block); }
 
 void F01::XpB4_Click() { library_->XpB4_Click(); }
+void F01::Anekdots() { listening_->Anekdots(); }
 
 void F01::XpB51_Click() { startPages_->XpB51_Click(); }
 void F01::XpB52_Click() { startPages_->XpB52_Click(); }
@@ -151,6 +152,7 @@ void F01::fillIdealisations() { encyclopedia_->fillIdealisations(); }
 void F01::showStartPage() { ATab->setTab(Page::Start); }
 void F01::hideMenuPicture() { Image11->hide(); }
 void F01::openEncyclopediaWithReturn() { encyclopedia_->openWithReturn(); }
+void F01::Label30_Click(int index) { encyclopedia_->Label30_Click(index); }
 
 void F01::showReminderText(const QString &text) { pane_->showReminderText(text); }
 void F01::setReminderColour(const QColor &colour) { pane_->setReminderColour(colour); }

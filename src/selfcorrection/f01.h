@@ -74,6 +74,8 @@ public:
 
     // The e-book 1 button of the library page (the start window's links press it).
     void XpB4_Click();
+    // A new joke on the jokes page.
+    void Anekdots();
 
     // The buttons of the self-analysis start page, page 11; the pages that
     // follow it press them too.
@@ -101,6 +103,9 @@ public:
     void hideMenuPicture();
     // The encyclopedia's list page with its return button, for a jump from the goals workspace.
     void openEncyclopediaWithReturn();
+    // The jump into the encyclopedia from a page of this workspace (its links
+    // "Энциклопедия идеализаций"); the return button comes back to the page.
+    void Label30_Click(int index);
 
     // The goal reminder over the pages.
     void showReminderText(const QString &text);
@@ -118,6 +123,8 @@ public:
     PageTurns &pageTurns() { return *pageTurns_; }
     Library &library() { return *library_; }
     Encyclopedia &encyclopedia() { return *encyclopedia_; }
+    Listening &listening() { return *listening_; }
+    Questions &questions() { return *questions_; }
     Problems &problems() { return *problems_; }
     Diagnosis &diagnosis() { return *diagnosis_; }
     Diary &diary() { return *diary_; }

@@ -66,6 +66,9 @@ private:
         QDir().mkpath(holder->path("Data"));
         for (const QString &name : QDir(source).entryList(QDir::Files))
             QFile::copy(source + '/' + name, holder->path("Data/" + name));
+        QDir().mkpath(holder->path("Data/Id"));
+        for (const QString &name : QDir(source + "/Id").entryList(QDir::Files))
+            QFile::copy(source + "/Id/" + name, holder->path("Data/Id/" + name));
     }
 
     std::unique_ptr<TestProgram> holder;

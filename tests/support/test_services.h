@@ -143,6 +143,8 @@ public:
     void withdrawEncyclopediaReturn() override { calls << QStringLiteral("withdrawReturn"); }
     void openEncyclopediaWithReturn() override { calls << QStringLiteral("encyclopedia"); }
     void prepareBook5(const QString &page) override { calls << QStringLiteral("book5:") + page; }
+    void showBookChooser(int book) override { calls << QStringLiteral("ask:%1").arg(book); }
+    void returnToGoalsPage(int page) override { calls << QStringLiteral("goalsPage:%1").arg(page); }
     void enterGoalsBlock(core::Block) override { calls << QStringLiteral("goals"); }
     void showCalendar() override { calls << QStringLiteral("showCalendar"); }
     void hideCalendar() override { calls << QStringLiteral("hideCalendar"); }
