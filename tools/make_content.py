@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the shipped documents of content/Data: the summary of the method (1.res),
-the jokes (4.res), the recommendations (7.res) and the help text (8.res).
+the jokes (4.res), the recommendations (7.res) and the help text (8.res); then
+the gallery's pictures of content/Pictures (tools/make_pictures.py).
 
 Run from anywhere:  python3 tools/make_content.py
 
@@ -432,7 +433,9 @@ def main():
     for name, data in outputs.items():
         (DATA / name).write_bytes(data)
         print(f'{DATA / name}: {len(data)} bytes')
-    return 0
+    # The gallery's pictures have a script of their own.
+    import make_pictures
+    return make_pictures.main()
 
 
 if __name__ == '__main__':
