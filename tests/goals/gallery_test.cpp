@@ -1,5 +1,6 @@
 // The gallery of page 11 over the shared Pictures folder: its index, the add,
 // the delete and the large view.
+#include "core/text_coder.h"
 #include "goals/pictures_fixture.h"
 #include "platform/caption_button.h"
 
@@ -291,4 +292,20 @@ TEST_F(PicturesTest, TheLargeViewStandsInThePlaceOfTheGoals)
     gallery().Load_Pictures();
     gallery().XpB63[0]->click();
     EXPECT_TRUE(gallery().Image15->isHidden());
+}
+
+TEST(GoalPictureFile, TheNameRulesOfThePictureFile)
+{
+    EXPECT_EQ(goals::pictureFileName("1. Дом у моря"), core::Goal_Key("Дом у моря") + ".pic");
+    EXPECT_EQ(goals::pictureFileName("12. Дом у моря"), core::Goal_Key(" Дом у моря") + ".pic");
+    for (const char *item : {"", "1.", "1. "})
+        EXPECT_EQ(goals::pictureFileName(QString::fromUtf8(item)), QString()) << item;
+
+    const std::pair<const char *, bool> names[] = {
+        {"Дом у моря.png", true}, {"Дом, море.jpg", true}, {"a\\b.png", true}, {"Ёлка.gif", true},
+        {"", false},  {".", false}, {"..", false}, {"../x.png", false}, {"папка/x.png", false},
+        {"a\nb.png", false}, {"a\rb.png", false}, {"日本.png", false},
+    };
+    for (const auto &[name, storable] : names)
+        EXPECT_EQ(goals::isStorablePictureName(QString::fromUtf8(name)), storable) << name;
 }
