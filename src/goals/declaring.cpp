@@ -16,12 +16,10 @@
 #include "platform/page_control.h"
 
 #include <QFile>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>

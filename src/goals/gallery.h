@@ -37,7 +37,9 @@ public:
 
     // Rebuilds the index of the Pictures folder and the scroll bar's range.
     void Load_Pictures();
-    // The scroll bar's range for the pictures held (its minimum stays 1).
+    // The scroll bar's range for the pictures held (its minimum stays 1);
+    // with none, both boxes are blank. It shows no picture itself: the
+    // caller runs HScroll1_Change once the range is set.
     void refreshRange();
     // Shows the picture at the scroll bar's value in both boxes; one that is
     // gone or cannot be read leaves both boxes blank.

@@ -89,7 +89,7 @@ void GoalBenefits::buildInnerBlocks()
                                           QString::fromUtf8(chapters[member])));
     List13 = hiddenList(page, QStringLiteral("List13"));
     layout->addStretch();
-    XpB81 = kit::makeButton(page, QStringLiteral("XpB81"), QStringLiteral("Теперь идем дальше       "));
+    XpB81 = kit::makeButton(page, QStringLiteral("XpB81"), GoOn);
     kit::fitButton(XpB81, ButtonWidth);
     layout->addWidget(XpB81, 0, Qt::AlignRight);
     connect(XpB81, &platform::CaptionButton::clicked, this, &GoalBenefits::XpB81_Click);
