@@ -90,7 +90,7 @@ Gallery::Gallery(core::Runtime &runtime, QWidget *page, QObject *parent) : QObje
     auto *frame = new QVBoxLayout(Frame2);
     frame->setSpacing(4);
     QLabel *caption = kit::pageText(FrameCaption, Frame2);
-    caption->setStyleSheet(QStringLiteral("color: #1f3f7a;"));
+    kit::setTextColour(caption, QColor(0x1f, 0x3f, 0x7a));
     frame->addWidget(caption);
 
     Label8 = kit::pageText(QString(), Frame2);

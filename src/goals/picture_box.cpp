@@ -1,5 +1,7 @@
 #include "goals/picture_box.h"
 
+#include "kit/page_kit.h"
+
 #include <QImageReader>
 #include <QPainter>
 
@@ -8,7 +10,7 @@ namespace goals {
 PictureBox::PictureBox(QWidget *parent) : platform::ClickableLabel(parent)
 {
     setFrameShape(QFrame::Box);
-    setStyleSheet(QStringLiteral("background: #f4f7fb; color: #9aa8b8;"));
+    kit::setBackground(this, QColor(0xf4, 0xf7, 0xfb));
 }
 
 void PictureBox::setPicture(const QImage &picture)
