@@ -2,6 +2,7 @@
 // picture walk over the main goals on pages 11 and 12.
 #include "app/f00.h"
 #include "app/reminders.h"
+#include "core/text_coder.h"
 #include "goals/main_goals.h"
 #include "goals/numbered_list.h"
 #include "goals/pictures_fixture.h"
@@ -42,6 +43,8 @@ protected:
         addPicture("Сад.png", Qt::green);
         goals::Load_Pictures(program());
         storeGoals(Three);
+        // The week's page, where the walk ends, needs the near goals.
+        putBytes(user() + "/blizhceli.ini", core::Encode_Text(Three[0]).toLatin1() + "\r\n");
     }
     // The walk's goal as page 11 or 12 shows it.
     QString shownGoal() { return page() == ChosenPicture ? room().Label55->text() : gallery().Label8->text(); }
