@@ -3,7 +3,8 @@
 the jokes (4.res), the recommendations (7.res), the help text (8.res), the eight
 sections of questions and answers (9.res to 16.res) and the idealisation
 documents of the encyclopedia (Data/Id/<i><k>.htm, idealisation i = 0 to 22,
-document k = 0 to 2).
+document k = 0 to 2); then the gallery's pictures of content/Pictures
+(tools/make_pictures.py).
 
 Run from anywhere:  python3 tools/make_content.py
 Compare what it would write with the files in place, writing nothing:
@@ -696,7 +697,9 @@ def main(argv):
     for name, data in documents.items():
         (ids / name).write_bytes(data)
     print(f'{ids}: {len(documents)} documents')
-    return 0
+    # The gallery's pictures have a script of their own.
+    import make_pictures
+    return make_pictures.main()
 
 
 if __name__ == '__main__':

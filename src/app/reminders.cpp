@@ -2,10 +2,10 @@
 
 #include "app/program.h"
 #include "core/settings.h"
-#include "core/text_coder.h"
 #include "core/user_file.h"
 #include "goals/f02.h"
 #include "goals/main_goals_file.h"
+#include "goals/pictures.h"
 #include "selfcorrection/f01.h"
 
 #include <QFileInfo>
@@ -20,16 +20,7 @@ namespace app {
 namespace {
 
 const QColor Red(255, 0, 0);
-// A goal's picture file holds one short name.
-constexpr qint64 MaxPictureFileBytes = 64 * 1024;
 const QColor Blue(0, 0, 255);
-
-// The name in a goal's picture file: a bare file name of the Pictures folder.
-bool isBareFileName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && name != QLatin1String(".") && name != QLatin1String("..");
-}
 
 } // namespace
 
@@ -142,16 +133,16 @@ Reminders::PictureResult Reminders::showPicture(const QStringList &goals)
     const QString goal = goals[goalIndex(int(goals.size()), program_.random().next())];
     if (goal.size() < 3)
         return PictureResult::Failed;
-    const QString picFile = state.User_Dir + QLatin1Char('/') + core::Goal_Key(goal.mid(3)) + QStringLiteral(".pic");
-    const core::UserFileLines file = core::readUserFileLines(picFile, 1, MaxPictureFileBytes);
+    const QString picFile = goals::pictureFileName(goal);
+    if (picFile.isEmpty())
+        return PictureResult::NoPicture;   // a goal without text has no picture file
+    const core::UserFileLines file = goals::readPictureFile(state.User_Dir + QLatin1Char('/') + picFile);
     if (file.state == core::UserFileState::Missing)
         return PictureResult::NoPicture;   // no picture chosen for this goal
-    if (file.state != core::UserFileState::Read || file.lines.isEmpty())
+    const QString name = goals::pictureNameFrom(file);
+    if (name.isEmpty())
         return PictureResult::Failed;
-    const QString name = file.lines.constFirst();
-    if (!isBareFileName(name))
-        return PictureResult::Failed;
-    const QPixmap picture(program_.path(QStringLiteral("Pictures/") + name));
+    const QPixmap picture(goals::picturePath(program_, name));
     if (picture.isNull())
         return PictureResult::Failed;
     program_.f01().showReminderPicture(picture);

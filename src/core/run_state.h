@@ -66,6 +66,12 @@ struct RunState {
     // The user's motto, the first line of 132.dat: set when the motto is saved
     // on the self-esteem pages, read again from the file by the week plan.
     QString User_Motto;
+
+    // The pictures of the program's Pictures folder, shared by all users:
+    // entries 1 to Pic_Count hold their names; entry 0 and the rest are empty.
+    static constexpr int MaxPictures = 1000;
+    std::vector<QString> Pic_Names = std::vector<QString>(MaxPictures + 1);
+    int Pic_Count = 0;
 };
 
 } // namespace core

@@ -129,6 +129,8 @@ void F02::currentUserChanged()
     nearAndFarGoals_->currentUserChanged();
     week_->currentUserChanged();
     selfEsteem_->currentUserChanged();
+    declaring_->currentUserChanged();
+    goalBenefits_->currentUserChanged();
     runtime_.windows().hideCalendar();
 }
 

@@ -129,6 +129,8 @@ public:
     GoalsMenu &menu() { return *menu_; }
     Wishes &wishes() { return *wishes_; }
     MainGoals &mainGoals() { return *mainGoals_; }
+    Declaring &declaring() { return *declaring_; }
+    GoalBenefits &goalBenefits() { return *goalBenefits_; }
     Obstacles &obstacles() { return *obstacles_; }
     Week &week() { return *week_; }
     NearAndFarGoals &nearAndFarGoals() { return *nearAndFarGoals_; }

@@ -3,12 +3,15 @@
 
 #include "core/book_titles.h"
 #include "core/jokes.h"
+#include "goals/pictures.h"
 #include "platform/rtf_reader.h"
 #include "platform/text_file.h"
 #include "platform/windows1251.h"
 #include "selfcorrection/reading_order_texts.h"
 
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -201,6 +204,20 @@ TEST(ShippedContent, EachReadingOrderBoxNamesItsOwnBook)
     EXPECT_GE(boxesNamingTwice, 1);
     EXPECT_EQ(selfcorrection::ReadingOrderBook(0), 0);
     EXPECT_TRUE(selfcorrection::ReadingOrderText(7).isEmpty());
+}
+
+TEST(ShippedContent, TheGalleryPicturesLoadAndTheirNamesCanBeStored)
+{
+    const QString folder = QStringLiteral(LUMIKET_CONTENT "/Pictures");
+    const QStringList names = goals::pictureNames(folder, 1000);
+    EXPECT_GE(names.size(), 6);
+    EXPECT_EQ(names, QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                             QDir::Name | QDir::IgnoreCase));
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(goals::isStorablePictureName(name));
+        EXPECT_FALSE(QImage(folder + '/' + name).isNull());
+    }
 }
 
 } // namespace

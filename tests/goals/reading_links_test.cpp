@@ -30,7 +30,7 @@ const BookLink BookLinks[] = {
 };
 
 // The pages built so far, whose labels must be on their page and answer a click.
-const int BuiltPages[] = {2, 5, 8, 15, 21, 22, 23, 24, 26, 27, 30};
+const int BuiltPages[] = {2, 5, 7, 8, 10, 11, 15, 16, 18, 21, 22, 23, 24, 26, 27, 30};
 
 // The e-books open through the real opener, which keeps their pages in the
 // test's own registry file.
