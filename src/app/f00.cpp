@@ -82,12 +82,6 @@ F00::F00(Program &program) : LargeWindow(program), program_(program)
     paneLayout->addWidget(ATab);
     body->addWidget(pane, 1);
 
-    RTB1 = new platform::RichTextBox(this);
-    RTB1->setObjectName(QStringLiteral("RTB1"));
-    buildTextPage(2, QStringLiteral("Рекомендации по работе с системой"), RTB1);
-    RTB2 = new platform::RichTextBox(this);
-    RTB2->setObjectName(QStringLiteral("RTB2"));
-    buildTextPage(4, QStringLiteral("Вопросы и ответы"), RTB2);
 
     Label18 = new QLabel(this);
     Label18->setObjectName(QStringLiteral("Label18"));
@@ -114,8 +108,6 @@ F00::F00(Program &program) : LargeWindow(program), program_(program)
     connect(XpB[5], &QPushButton::clicked, this, &F00::XpB5_Click);
     connect(XpB[6], &QPushButton::clicked, this, &F00::XpB6_Click);
     connect(XpB[7], &QPushButton::clicked, this, &F00::XpB7_Click);
-    connect(RTB1, &platform::RichTextBox::clicked, this, &F00::RTB1_Click);
-    connect(RTB2, &platform::RichTextBox::clicked, this, &F00::RTB2_Click);
 }
 
 F00::~F00() = default;
@@ -253,8 +245,43 @@ void F00::showStartPageAndVersion()
 
 void F00::loadStartTexts(const QString &recommendationsFile, const QString &helpFile)
 {
-    RTB1->LoadFile(recommendationsFile);
-    RTB2->LoadFile(helpFile);
+    // The texts go into their boxes when the pages are built.
+    recommendationsFile_ = recommendationsFile;
+    helpFile_ = helpFile;
+    if (rtb1_) {
+        rtb1_->LoadFile(recommendationsFile_);
+        rtb2_->LoadFile(helpFile_);
+    }
+}
+
+void F00::buildTextPages()
+{
+    if (rtb1_)
+        return;
+    rtb1_ = new platform::RichTextBox(this);
+    rtb1_->setObjectName(QStringLiteral("RTB1"));
+    buildTextPage(2, QStringLiteral("Рекомендации по работе с системой"), rtb1_);
+    rtb2_ = new platform::RichTextBox(this);
+    rtb2_->setObjectName(QStringLiteral("RTB2"));
+    buildTextPage(4, QStringLiteral("Вопросы и ответы"), rtb2_);
+    connect(rtb1_, &platform::RichTextBox::clicked, this, &F00::RTB1_Click);
+    connect(rtb2_, &platform::RichTextBox::clicked, this, &F00::RTB2_Click);
+    if (!recommendationsFile_.isEmpty()) {
+        rtb1_->LoadFile(recommendationsFile_);
+        rtb2_->LoadFile(helpFile_);
+    }
+}
+
+platform::RichTextBox *F00::RTB1()
+{
+    buildTextPages();
+    return rtb1_;
+}
+
+platform::RichTextBox *F00::RTB2()
+{
+    buildTextPages();
+    return rtb2_;
 }
 
 void F00::switchReminderTimerOn()

@@ -100,8 +100,10 @@ public:
     std::array<platform::CaptionButton *, 8> XpB{};   // menu buttons 1 to 7
     QLabel *Label18 = nullptr;            // the version, bottom left
     platform::ClickableLabel *Picture2 = nullptr;   // minimise, top right
-    platform::RichTextBox *RTB1 = nullptr;           // recommendations, page 2
-    platform::RichTextBox *RTB2 = nullptr;           // help, page 4
+    // The recommendations (page 2) and the help (page 4), built with their
+    // pages when first needed.
+    platform::RichTextBox *RTB1();
+    platform::RichTextBox *RTB2();
     QTimer *Timer2 = nullptr;                        // the wait between reminders, 1000 ms
     QTimer *Timer3 = nullptr;                        // a reminder on display, 500 ms
     QTimer *Timer5 = nullptr;                        // the news check's waits, 1000 ms
@@ -112,6 +114,12 @@ protected:
 
 private:
     void buildTextPage(int page, const QString &title, platform::RichTextBox *box);
+    void buildTextPages();
+
+    platform::RichTextBox *rtb1_ = nullptr;
+    platform::RichTextBox *rtb2_ = nullptr;
+    QString recommendationsFile_;
+    QString helpFile_;
     void loadWorkspacesAfterFirstPaint() { loadWorkspacesOnPaint_ = true; }
 
     bool loadWorkspacesOnPaint_ = false;

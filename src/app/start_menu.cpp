@@ -51,6 +51,7 @@ void F00::XpB2_Click()
     if (program_.state().Nastr_Changed)
         Ask_Nastr();
     program_.state().From_Start = true;
+    RTB1();   // the page is built when first shown
     ATab->show();
     ATab->setTab(2);
     dbg();
@@ -61,6 +62,7 @@ void F00::XpB7_Click()
     if (program_.state().Nastr_Changed)
         Ask_Nastr();
     program_.state().From_Start = false;
+    RTB2();
     ATab->setTab(4);
     ATab->show();
     dbg();
@@ -76,7 +78,7 @@ void F00::XpB6_Click()
 
 void F00::RTB1_Click()
 {
-    const int position = RTB1->SelStart();
+    const int position = RTB1()->SelStart();
     for (const RecommendationLink &link : RecommendationLinks) {
         if (position < link.first || position > link.last)
             continue;
@@ -90,7 +92,7 @@ void F00::RTB1_Click()
 
 void F00::RTB2_Click()
 {
-    const int position = RTB2->SelStart();
+    const int position = RTB2()->SelStart();
     if (position >= HelpLinkFirst && position <= HelpLinkLast)
         program_.launcher().openUrl(QUrl(program_.endpoints().updateServer + QStringLiteral("/index.htm")));
 }

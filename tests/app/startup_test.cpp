@@ -173,8 +173,8 @@ TEST(StartUp, ShippedContentIsLoaded)
     layOutContent(test);
     ASSERT_TRUE(test.program().start());
     EXPECT_GE(test.state().Anekdot_Count, 30);
-    EXPECT_FALSE(test.program().f00().RTB1->Text().isEmpty());
-    EXPECT_FALSE(test.program().f00().RTB2->Text().isEmpty());
+    EXPECT_FALSE(test.program().f00().RTB1()->Text().isEmpty());
+    EXPECT_FALSE(test.program().f00().RTB2()->Text().isEmpty());
     EXPECT_FALSE(test.program().f01().library().TextBox[7]->Text().isEmpty());
 }
 

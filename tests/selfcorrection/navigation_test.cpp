@@ -109,7 +109,7 @@ TEST_F(Workspace, BackReturnsToTheStartWindowByFromStartAndUser)
 TEST_F(Workspace, ALinkOfTheRecommendationsOpensABlockAndBackReturnsToThem)
 {
     f00().XpB2_Click();
-    f00().RTB1->setSelStart(1670);   // the books link
+    f00().RTB1()->setSelStart(1670);   // the books link
     f00().RTB1_Click();
     EXPECT_TRUE(f01().isVisible());
     EXPECT_FALSE(f00().isVisible());
@@ -155,7 +155,7 @@ TEST_F(Workspace, GoalsBlocksHandOverToTheGoalsWorkspace)
 TEST_F(Workspace, ALinkToAGoalsBlockEndsInTheGoalsWorkspace)
 {
     f00().XpB2_Click();
-    f00().RTB1->setSelStart(950);   // the goals link
+    f00().RTB1()->setSelStart(950);   // the goals link
     f00().RTB1_Click();
     EXPECT_TRUE(f02().isVisible());
     EXPECT_FALSE(f01().isVisible());
