@@ -24,6 +24,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace selfcorrection {
@@ -101,18 +102,25 @@ struct Diary::Form {
     Form(core::Runtime &runtime, const QString &fileName, std::vector<DiaryColumn *> columns_, bool example_)
         : columns(std::move(columns_)),
           file(runtime, fileName, int(columns.size()) * DiaryRows, platform::MaxReadBytes),
-          example(example_)
+          example(example_), coded(std::size_t(DiaryRows) * columns.size()),
+          codedKnown(std::size_t(DiaryRows) * columns.size(), false)
     {
         file.setUnreadableText(UnreadableText);
     }
 
     int width() const { return int(columns.size()); }
+    std::size_t at(int row, int column) const { return std::size_t(row) * columns.size() + column; }
+    void forgetCoded() { std::fill(codedKnown.begin(), codedKnown.end(), false); }
 
     std::vector<DiaryColumn *> columns;
     std::vector<QPlainTextEdit *> cells;
     QScrollBar *bar = nullptr;
     core::UserFile file;
     bool example;   // row 0 is the fixed example, never edited
+    // The line each cell is stored as, where known: read from the file or
+    // written last, until the cell changes. A save codes only what changed.
+    std::vector<QString> coded;
+    std::vector<bool> codedKnown;
 };
 
 Diary::Diary(core::Runtime &runtime, F01 &f01)
@@ -263,7 +271,9 @@ void Diary::connectForm(Form &form)
     for (int column = 0; column < form.width(); ++column) {
         QPlainTextEdit *cell = form.cells[column];
         connect(cell, &QPlainTextEdit::textChanged, this, [&form, column, cell] {
-            (*form.columns[column])[form.bar->value()] = cell->toPlainText();
+            const int row = form.bar->value();
+            (*form.columns[column])[row] = cell->toPlainText();
+            form.codedKnown[form.at(row, column)] = false;
         });
     }
 }
@@ -277,6 +287,7 @@ void Diary::empty(Form &form, bool withExample)
 {
     for (DiaryColumn *column : form.columns)
         column->fill(QString());
+    form.forgetCoded();
     if (withExample && form.example) {
         for (int column = 0; column < form.width(); ++column)
             (*form.columns[column])[0] = TableExample[column];
@@ -319,8 +330,17 @@ bool Diary::open(Form &form)
     const int rows = std::min<int>(DiaryRows, int((content.lines.size() + width - 1) / width));
     const QStringList texts = core::decodeLines(content.lines, rows * width);
     for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < width; ++column)
-            (*form.columns[column])[row] = texts[row * width + column];
+        for (int column = 0; column < width; ++column) {
+            const int line = row * width + column;
+            (*form.columns[column])[row] = texts[line];
+            // A line that gives its cell back is kept as it is; a damaged
+            // one is coded afresh (empty).
+            const QString stored = line < content.lines.size() ? content.lines[line] : QString();
+            if (stored.isEmpty() == texts[line].isEmpty()) {
+                form.coded[form.at(row, column)] = stored;
+                form.codedKnown[form.at(row, column)] = true;
+            }
+        }
     }
     {
         const QSignalBlocker blocker(form.bar);
@@ -336,17 +356,23 @@ bool Diary::save(Form &form)
     // A form not opened for this user holds nothing of theirs to keep.
     if (!form.file.readForCurrentUser())
         return true;
-    QStringList texts;
+    QStringList lines;
     for (int row = 0; row <= form.bar->maximum(); ++row) {
         bool empty = true;
         for (const DiaryColumn *column : form.columns)
             empty = empty && (*column)[row].isEmpty();
         if (empty)
             continue;
-        for (const DiaryColumn *column : form.columns)
-            texts << (*column)[row];
+        for (int column = 0; column < form.width(); ++column) {
+            const std::size_t cell = form.at(row, column);
+            if (!form.codedKnown[cell]) {
+                form.coded[cell] = core::encodeLines({(*form.columns[column])[row]}).constFirst();
+                form.codedKnown[cell] = true;
+            }
+            lines << form.coded[cell];
+        }
     }
-    return form.file.save(core::encodeLines(texts));
+    return form.file.save(lines);
 }
 
 void Diary::addRow(Form &form)
@@ -356,8 +382,10 @@ void Diary::addRow(Form &form)
         runtime_.dialogs().message(RowLimitText, platform::MessageButtons::Ok, platform::MessageIcon::Information);
         return;
     }
-    for (DiaryColumn *column : form.columns)
-        (*column)[row].clear();
+    for (int column = 0; column < form.width(); ++column) {
+        (*form.columns[column])[row].clear();
+        form.codedKnown[form.at(row, column)] = false;
+    }
     form.bar->setMaximum(row);
     form.bar->setValue(row);
 }

@@ -61,7 +61,8 @@ public:
     int tableLastRow() const;
     int expandedLastRow() const;
 
-    // The rows in memory, read by the export of the diary.
+    // The rows in memory, read by the export of the diary; only the forms
+    // write them (a save codes only the cells changed since).
     DiaryColumn Tab1413_Event;     // the event of my life that caused negative experiences
     DiaryColumn Tab1413_Ideal;     // the idealisations found
     DiaryColumn Tab1413_Work;      // working off the idealisations

@@ -150,6 +150,29 @@ TEST_F(DiaryTest, TableFormReadsAndSavesItsFile)
     EXPECT_TRUE(dialogs().boxes().empty());
 }
 
+TEST_F(DiaryTest, EditsOfStoredRowsReachTheFile)
+{
+    putBytes(userFile("1413.dat"), codedFile(example + QStringList{"А", "а", "1"} + QStringList{"Б", "б", "2"}));
+    startPages().XpB[56]->click();
+    diary().VScroll1->setValue(2);
+    type(4, " и ещё");
+
+    dispatchers().XpB74[29]->click();
+    EXPECT_EQ(fileBytes(userFile("1413.dat")),
+              codedFile(example + QStringList{"А", "а", "1"} + QStringList{"Б", "б и ещё", "2"}));
+
+    // The second save after more edits: a row emptied by hand closes up.
+    f01().ATab->setTab(11);
+    startPages().XpB[56]->click();
+    diary().VScroll1->setValue(1);
+    for (int member = 3; member <= 5; ++member)
+        cell(member)->setPlainText("");
+    dispatchers().XpB74[29]->click();
+    EXPECT_EQ(fileBytes(userFile("1413.dat")), codedFile(example + QStringList{"Б", "б и ещё", "2"}));
+    dispatchers().XpB74[29]->click();   // saved again unchanged
+    EXPECT_EQ(fileBytes(userFile("1413.dat")), codedFile(example + QStringList{"Б", "б и ещё", "2"}));
+}
+
 TEST_F(DiaryTest, ExampleRowIsFixedAndTypedTextStaysInItsRow)
 {
     ASSERT_EQ(example.size(), 3);
