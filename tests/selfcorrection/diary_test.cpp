@@ -248,6 +248,14 @@ TEST_F(DiaryTest, ExpandedFormKeepsFourSectionsARowAndNoExample)
     diary().VScroll2->setValue(1);
     EXPECT_EQ(cell(7)->toPlainText(), "За гордыню");
     EXPECT_EQ(diary().expandedLastRow(), 1);
+
+    // A character the code page lacks comes back as "?".
+    type(8, " \U0001F600 \u4E16");
+    dispatchers().XpB74[30]->click();
+    f01().ATab->setTab(11);
+    startPages().XpB[57]->click();
+    diary().VScroll2->setValue(1);
+    EXPECT_EQ(cell(8)->toPlainText(), " ? ?");
 }
 
 TEST_F(DiaryTest, OnlyTheLeavingButtonsOfTheFormsSave)
@@ -339,6 +347,7 @@ TEST_F(DiaryTest, AnUnreadableFileOpensNothingAndIsNeverWritten)
         ASSERT_EQ(dialogs().boxes().size(), 1u);
         EXPECT_EQ(dialogs().boxes()[0].icon, platform::MessageIcon::Critical);
         EXPECT_TRUE(dialogs().boxes()[0].text.contains(file));
+        EXPECT_TRUE(dialogs().boxes()[0].text.contains("Дневник не открыт"));
         EXPECT_TRUE(form == 56 ? diary().Save_Tab1413() : diary().Save_Tab1414());
         EXPECT_TRUE(QFileInfo(file + "/inside").isDir());
         dialogs().clear();

@@ -233,6 +233,7 @@ TEST_F(ForgivenessTest, UnreadableFileKeepsTheCleansingPageAndIsNeverWritten)
     ASSERT_EQ(dialogs().boxes().size(), 1u);
     EXPECT_EQ(dialogs().boxes()[0].icon, platform::MessageIcon::Critical);
     EXPECT_TRUE(dialogs().boxes()[0].text.contains(file()));
+    EXPECT_TRUE(dialogs().boxes()[0].text.contains("Таблица прощения не открыта"));
     EXPECT_EQ(allCells(), QStringList(26));   // not even the default names
     EXPECT_TRUE(room().Save_Tab1416());
     EXPECT_TRUE(QFileInfo(file() + "/inside").isDir());
