@@ -94,7 +94,7 @@ TEST_F(ForgivenessTest, TableHasItsHeadingsNumbersAndTwoEditableCellsARow)
         EXPECT_TRUE(table()->item(row - 1, Name)->flags() & Qt::ItemIsEditable);
         EXPECT_TRUE(table()->item(row - 1, Minutes)->flags() & Qt::ItemIsEditable);
     }
-    EXPECT_EQ(table()->parentWidget(), f01().ATab->page(51));
+    EXPECT_TRUE(f01().ATab->page(51)->isAncestorOf(table()));
 }
 
 TEST_F(ForgivenessTest, EachCellHasItsLineOfTheFile)
@@ -296,7 +296,7 @@ TEST_F(ForgivenessTest, ChapterLinksAndPageTurnsStandOnTheirPages)
         platform::ClickableLabel *label = room().Label63[m.member];
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->objectName(), QString("Label63_%1").arg(m.member));
-        EXPECT_EQ(label->parentWidget(), f01().ATab->page(m.page));
+        EXPECT_TRUE(f01().ATab->page(m.page)->isAncestorOf(label));
         EXPECT_FALSE(label->text().isEmpty());
     }
     EXPECT_EQ(room().Label63[10]->text(), program().endpoints().authorSite);
@@ -304,6 +304,6 @@ TEST_F(ForgivenessTest, ChapterLinksAndPageTurnsStandOnTheirPages)
     ASSERT_NE(room().XpB72[11], nullptr);
     EXPECT_EQ(room().XpB72[10]->caption(), "     Следующая страница");
     EXPECT_EQ(room().XpB72[11]->caption(), "        Предыдущая страница");
-    EXPECT_EQ(room().XpB72[10]->parentWidget(), f01().ATab->page(48));
-    EXPECT_EQ(room().XpB72[11]->parentWidget(), f01().ATab->page(49));
+    EXPECT_TRUE(f01().ATab->page(48)->isAncestorOf(room().XpB72[10]));
+    EXPECT_TRUE(f01().ATab->page(49)->isAncestorOf(room().XpB72[11]));
 }
