@@ -196,6 +196,9 @@ QPlainTextEdit *Diary::makeCell(int member, const QString &heading, QWidget *pag
     box->setAccessibleName(heading.simplified());
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     box->setTabChangesFocus(true);
+    // The cells share what height the page has, so the form fits without the
+    // page scrolling beside the form's own scroll bar.
+    box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     box->setMinimumHeight(40);
     Text41[member] = box;
     return box;
