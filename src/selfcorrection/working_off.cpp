@@ -123,7 +123,7 @@ platform::ClickableLabel *WorkingOff::makeLink(int member, const QString &captio
 {
     platform::ClickableLabel *label = kit::makeLinkLabel(page, QStringLiteral("Label63_%1").arg(member), caption);
     Label63[member] = label;
-    // Stub: the chapter links' handler of the diagnosis pages (Label63_Click) opens the chapter here.
+    connect(label, &platform::ClickableLabel::clicked, this, [this, member] { Label63_Click(member); });
     return label;
 }
 
@@ -132,8 +132,22 @@ platform::CaptionButton *WorkingOff::makePageTurn(int member, const QString &cap
     platform::CaptionButton *button = kit::makeButton(page, QStringLiteral("XpB72_%1").arg(member), caption);
     kit::fitButton(button, 230, 30);
     XpB72[member] = button;
-    // Stub: the page-turning handler of the diagnosis pages (XpB72_Click) turns to page 49 or 48 here.
+    connect(button, &platform::CaptionButton::clicked, this, [this, member] { XpB72_Click(member); });
     return button;
+}
+
+void WorkingOff::Label63_Click(int member)
+{
+    // Stub: the chapter links' handler of the diagnosis pages takes these members
+    // over: 0 to 9 open e-book 6 at their chapter, 10 the author's site.
+    (void)member;
+}
+
+void WorkingOff::XpB72_Click(int member)
+{
+    // Stub: the page-turning handler of the diagnosis pages takes these members
+    // over: 10 turns to page 49, 11 back to page 48.
+    (void)member;
 }
 
 void WorkingOff::buildFirstWaysPage()

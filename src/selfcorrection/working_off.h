@@ -69,6 +69,9 @@ private:
     void buildTablePage();
     platform::ClickableLabel *makeLink(int member, const QString &caption, QWidget *page);
     platform::CaptionButton *makePageTurn(int member, const QString &caption, QWidget *page);
+    // The members of the diagnosis pages' link and page-turning arrays that stand here.
+    void Label63_Click(int member);
+    void XpB72_Click(int member);
     void setCell(int member, const QString &text);
     void emptyTable();
     // The editor of a cell being edited; null when none is open.
