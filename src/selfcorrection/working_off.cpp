@@ -5,8 +5,10 @@
 #include "platform/caption_button.h"
 #include "platform/clickable_label.h"
 #include "platform/page_control.h"
+#include "selfcorrection/chapter_links.h"
 #include "selfcorrection/dispatchers.h"
 #include "selfcorrection/f01.h"
+#include "selfcorrection/page_turns.h"
 
 #include <QHBoxLayout>
 #include <QAbstractItemDelegate>
@@ -31,50 +33,32 @@ const QString FirstWaysIntro = QStringLiteral(
     "желание. Например, вы цените порядок и каждый раз злитесь, когда домашние разбрасывают вещи. Отработав "
     "эту идеализацию, вы по-прежнему будете любить порядок, но беспорядок перестанет выводить вас из себя. "
     "Вот первые способы такой работы.");
+const QString FirstWays = QStringLiteral(
+    "Решение воли. Осознав свою идеализацию, вы сознательно отказываетесь от своего требования к миру и "
+    "напоминаете себе об этом решении всякий раз, когда ситуация повторяется.\n"
+    "Позитивные утверждения. Короткие фразы, повторенные много раз, постепенно меняют отношение к "
+    "ситуации: «Я принимаю этот мир таким, какой он есть».\n"
+    "Отказ от осуждения и принятие. Перестаньте осуждать себя и других за несовпадение с вашими идеалами и "
+    "снижайте значимость своих ожиданий: они могут и не сбыться.");
 const QString FurtherWaysIntro = QStringLiteral(
     "Когда первые способы освоены, попробуйте и другие: чем больше способов вы знаете, тем легче найти "
     "подходящий для каждой идеализации.");
+const QString FurtherWays = QStringLiteral(
+    "Изменение своих стандартов. Смягчите представления о том, «как должно быть»: люди и обстоятельства "
+    "имеют право быть другими.\n"
+    "Благодарность. Благодарите жизнь за каждый урок, даже неприятный: усвоенный урок не повторяется.\n"
+    "Сохранение спокойствия. Удерживайте достигнутое спокойствие и не давайте себе накапливать новые "
+    "идеализации.");
+const QString ChaptersNote = QStringLiteral("Подробнее об этих способах - в главах книги:");
 const QString SiteNote =
     QStringLiteral("Другие материалы о работе с идеализациями вы найдете на сайте автора:");
 
-// One way of working off an idealisation: what it is, and the chapter link
-// (member of Label63) captioned with the chapter's title.
-struct Way {
-    const char16_t *text;
-    int member;
-    const char16_t *chapter;
-};
-const Way FirstWays[] = {
-    {u"Решение воли. Вы сознательно отказываетесь от своего требования к миру и напоминаете себе об этом "
-     u"решении всякий раз, когда ситуация повторяется.",
-     0, u"Решение воли: я отказываюсь от идеализации"},
-    {u"Позитивные утверждения. Короткие фразы, повторенные много раз, постепенно меняют отношение к "
-     u"ситуации: «Я принимаю этот мир таким, какой он есть».",
-     1, u"Позитивные утверждения"},
-    {u"Поиск полезного. В любой неприятности есть то, что она вам дает: опыт, время подумать, новый взгляд.",
-     2, u"Поиск полезного в любой ситуации"},
-    {u"Юмор. Посмотрите на свои ожидания с улыбкой: смешное перестает быть страшным.", 3,
-     u"Юмор как способ снять напряжение"},
-};
-const Way FurtherWays[] = {
-    {u"Изменение своих стандартов. Смягчите представления о том, «как должно быть»: люди и обстоятельства "
-     u"имеют право быть другими.",
-     4, u"Изменение своих стандартов"},
-    {u"Принятие чужих ценностей. У других людей свои цели и свои ценности, и они не обязаны совпадать с "
-     u"вашими.",
-     5, u"Принятие чужой системы ценностей"},
-    {u"Благодарность. Благодарите жизнь за каждый урок, даже неприятный: усвоенный урок не повторяется.", 6,
-     u"Благодарность за уроки жизни"},
-    {u"Отказ от борьбы. Не воюйте с тем, что уже случилось, а направьте силы на то, что можно изменить.", 7,
-     u"Отказ от борьбы с реальностью"},
-};
-
 const QString WhyCleanse = QStringLiteral(
     "Обиды, раздражение и страхи не исчезают бесследно: они копятся годами и отравляют нам жизнь и "
-    "здоровье. Поэтому от накопленного негатива нужно очиститься. Правила чистки описаны в главе");
+    "здоровье. Поэтому от накопленного негатива нужно очиститься.");
 const QString HowCleanse = QStringLiteral(
     "Очищаются, многократно повторяя формулу прощения и слушая медитации прощения других людей, самого себя "
-    "и прощения у своего тела - их можно послушать прямо отсюда. О формуле прощения:");
+    "и прощения у своего тела - их можно послушать прямо отсюда. О правилах чистки и о формуле прощения:");
 const QString Advice = QStringLiteral(
     "Не спешите. Процесс чистки от эмоционального негатива - долгий процесс, на который могут уйти  многие "
     "месяцы, да и потом можно будет возвращаться к нему  после очередного стресса.  Успехов вам на пути к "
@@ -119,49 +103,17 @@ WorkingOff::WorkingOff(core::Runtime &runtime, F01 &f01)
 
 WorkingOff::~WorkingOff() = default;
 
-platform::ClickableLabel *WorkingOff::makeLink(int member, const QString &caption, QWidget *page)
-{
-    platform::ClickableLabel *label = kit::makeLinkLabel(page, QStringLiteral("Label63_%1").arg(member), caption);
-    Label63[member] = label;
-    connect(label, &platform::ClickableLabel::clicked, this, [this, member] { Label63_Click(member); });
-    return label;
-}
-
-platform::CaptionButton *WorkingOff::makePageTurn(int member, const QString &caption, QWidget *page)
-{
-    platform::CaptionButton *button = kit::makeButton(page, QStringLiteral("XpB72_%1").arg(member), caption);
-    kit::fitButton(button, 230, 30);
-    XpB72[member] = button;
-    connect(button, &platform::CaptionButton::clicked, this, [this, member] { XpB72_Click(member); });
-    return button;
-}
-
-void WorkingOff::Label63_Click(int member)
-{
-    // Stub: the chapter links' handler of the diagnosis pages takes these members
-    // over: 0 to 9 open e-book 6 at their chapter, 10 the author's site.
-    (void)member;
-}
-
-void WorkingOff::XpB72_Click(int member)
-{
-    // Stub: the page-turning handler of the diagnosis pages takes these members
-    // over: 10 turns to page 49, 11 back to page 48.
-    (void)member;
-}
-
 void WorkingOff::buildFirstWaysPage()
 {
     QWidget *page = f01_.ATab->page(Page::WorkingOff);
     QVBoxLayout *layout = f01_.pageLayout(Page::WorkingOff);
     layout->addWidget(kit::pageHeading(Title, page));
     layout->addWidget(kit::pageText(FirstWaysIntro, page));
-    for (const Way &way : FirstWays) {
-        layout->addWidget(kit::pageText(QString::fromUtf16(way.text), page));
-        layout->addWidget(makeLink(way.member, QString::fromUtf16(way.chapter), page));
-    }
+    layout->addWidget(kit::pageText(FirstWays, page));
+    layout->addWidget(kit::pageText(ChaptersNote, page));
+    f01_.chapterLinks().placeLinks(Page::WorkingOff, layout);   // Label63(0) to Label63(3)
     layout->addStretch();
-    layout->addWidget(makePageTurn(10, QStringLiteral("     Следующая страница"), page), 0, Qt::AlignLeft);
+    f01_.pageTurns().placeMembers(Page::WorkingOff, layout);    // XpB72(10)
     f01_.dispatchers().placeMembers(Page::WorkingOff, layout);
 }
 
@@ -171,15 +123,19 @@ void WorkingOff::buildFurtherWaysPage()
     QVBoxLayout *layout = f01_.pageLayout(Page::WorkingOffSecond);
     layout->addWidget(kit::pageHeading(Title, page));
     layout->addWidget(kit::pageText(FurtherWaysIntro, page));
-    for (const Way &way : FurtherWays) {
-        layout->addWidget(kit::pageText(QString::fromUtf16(way.text), page));
-        layout->addWidget(makeLink(way.member, QString::fromUtf16(way.chapter), page));
+    layout->addWidget(kit::pageText(FurtherWays, page));
+    layout->addWidget(kit::pageText(ChaptersNote, page));
+    // Label63(4) to Label63(7); the site, Label63(10), goes under a note of its own.
+    f01_.chapterLinks().placeLinks(Page::WorkingOffSecond, layout);
+    platform::ClickableLabel *site = f01_.chapterLinks().label(QStringLiteral("Label63"), 10);
+    if (site && layout->indexOf(site) >= 0) {
+        layout->removeWidget(site);
+        layout->addSpacing(6);
+        layout->addWidget(kit::pageText(SiteNote, page));
+        layout->addWidget(site);
     }
-    layout->addSpacing(6);
-    layout->addWidget(kit::pageText(SiteNote, page));
-    layout->addWidget(makeLink(10, runtime_.endpoints().authorSite, page));
     layout->addStretch();
-    layout->addWidget(makePageTurn(11, QStringLiteral("        Предыдущая страница"), page), 0, Qt::AlignLeft);
+    f01_.pageTurns().placeMembers(Page::WorkingOffSecond, layout);   // XpB72(11)
     f01_.dispatchers().placeMembers(Page::WorkingOffSecond, layout);
 }
 
@@ -189,9 +145,8 @@ void WorkingOff::buildCleansingPage()
     QVBoxLayout *layout = f01_.pageLayout(Page::Cleansing);
     layout->addWidget(kit::pageHeading(CleansingTitle, page));
     layout->addWidget(kit::pageText(WhyCleanse, page));
-    layout->addWidget(makeLink(8, QStringLiteral("Правила очищения от эмоционального негатива"), page));
     layout->addWidget(kit::pageText(HowCleanse, page));
-    layout->addWidget(makeLink(9, QStringLiteral("Формула прощения"), page));
+    f01_.chapterLinks().placeLinks(Page::Cleansing, layout);   // Label63(8) and Label63(9)
     layout->addWidget(kit::pageText(Advice, page));
     layout->addStretch();
     f01_.dispatchers().placeMembers(Page::Cleansing, layout);

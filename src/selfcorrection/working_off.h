@@ -10,10 +10,6 @@
 class QTableWidget;
 
 namespace core { class Runtime; }
-namespace platform {
-class CaptionButton;
-class ClickableLabel;
-}
 
 namespace selfcorrection {
 
@@ -57,21 +53,12 @@ public:
     QString cellText(int member) const;
 
     QTableWidget *ForgivenessTable = nullptr;
-    // The chapter links (members 0 to 9) and the author's site (member 10) standing on these pages.
-    std::array<platform::ClickableLabel *, 11> Label63{};
-    // The page-turning buttons between pages 48 and 49 (members 10 and 11).
-    std::array<platform::CaptionButton *, 12> XpB72{};
 
 private:
     void buildFirstWaysPage();
     void buildFurtherWaysPage();
     void buildCleansingPage();
     void buildTablePage();
-    platform::ClickableLabel *makeLink(int member, const QString &caption, QWidget *page);
-    platform::CaptionButton *makePageTurn(int member, const QString &caption, QWidget *page);
-    // The members of the diagnosis pages' link and page-turning arrays that stand here.
-    void Label63_Click(int member);
-    void XpB72_Click(int member);
     void setCell(int member, const QString &text);
     void emptyTable();
     // The editor of a cell being edited; null when none is open.

@@ -5,12 +5,15 @@
 #include "core/coded_lines.h"
 #include "platform/clickable_label.h"
 #include "platform/windows1251.h"
+#include "selfcorrection/chapter_links.h"
+#include "selfcorrection/page_turns.h"
 #include "selfcorrection/working_off.h"
 #include "support/file_bytes.h"
 
 #include <QAbstractItemView>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -293,17 +296,20 @@ TEST_F(ForgivenessTest, ChapterLinksAndPageTurnsStandOnTheirPages)
                             Member{5, 49}, Member{6, 49}, Member{7, 49}, Member{10, 49}, Member{8, 50},
                             Member{9, 50}}) {
         SCOPED_TRACE(m.member);
-        platform::ClickableLabel *label = room().Label63[m.member];
+        platform::ClickableLabel *label = f01().chapterLinks().label("Label63", m.member);
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->objectName(), QString("Label63_%1").arg(m.member));
-        EXPECT_TRUE(f01().ATab->page(m.page)->isAncestorOf(label));
-        EXPECT_FALSE(label->text().isEmpty());
+        EXPECT_GE(f01().pageLayout(m.page)->indexOf(label), 0);
     }
-    EXPECT_EQ(room().Label63[10]->text(), program().endpoints().authorSite);
-    ASSERT_NE(room().XpB72[10], nullptr);
-    ASSERT_NE(room().XpB72[11], nullptr);
-    EXPECT_EQ(room().XpB72[10]->caption(), "     Следующая страница");
-    EXPECT_EQ(room().XpB72[11]->caption(), "        Предыдущая страница");
-    EXPECT_TRUE(f01().ATab->page(48)->isAncestorOf(room().XpB72[10]));
-    EXPECT_TRUE(f01().ATab->page(49)->isAncestorOf(room().XpB72[11]));
+    EXPECT_EQ(f01().chapterLinks().label("Label63", 10)->text(), program().endpoints().authorSite);
+    selfcorrection::PageTurns &turns = f01().pageTurns();
+    ASSERT_NE(turns.XpB72[10], nullptr);
+    ASSERT_NE(turns.XpB72[11], nullptr);
+    EXPECT_EQ(turns.XpB72[10]->caption(), "     Следующая страница");
+    EXPECT_EQ(turns.XpB72[11]->caption(), "        Предыдущая страница");
+    EXPECT_GE(f01().pageLayout(48)->indexOf(turns.XpB72[10]), 0);
+    EXPECT_GE(f01().pageLayout(49)->indexOf(turns.XpB72[11]), 0);
+    turns.XpB72[10]->click();
+    EXPECT_EQ(page(), 49);
+    turns.XpB72[11]->click();
+    EXPECT_EQ(page(), 48);
 }
