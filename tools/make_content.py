@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes the shipped documents of content/Data: the summary of the method (1.res),
-the jokes (4.res), the recommendations (7.res), the help text (8.res), the eight
-sections of questions and answers (9.res to 16.res) and the idealisation
-documents of the encyclopedia (Data/Id/<i><k>.htm, idealisation i = 0 to 22,
-document k = 0 to 2); then the gallery's pictures of content/Pictures
-(tools/make_pictures.py).
+the jokes (4.res), the introduction to the diary of self-observation (5.res), the
+recommendations (7.res), the help text (8.res), the eight sections of questions
+and answers (9.res to 16.res) and the idealisation documents of the encyclopedia
+(Data/Id/<i><k>.htm, idealisation i = 0 to 22, document k = 0 to 2); then the
+gallery's pictures of content/Pictures (tools/make_pictures.py).
 
 Run from anywhere:  python3 tools/make_content.py
 Compare what it would write with the files in place, writing nothing:
@@ -12,7 +12,8 @@ Compare what it would write with the files in place, writing nothing:
 
 The rich-text documents are RTF in Windows-1251 (every non-ASCII character as a
 \\'hh escape). The start window acts on clicks in the recommendations and the
-help text by caret position, so the link words of those two documents must sit
+help text by caret position, and the diary's page on clicks in its introduction,
+so the link words of those documents must sit
 on fixed character positions of the plain text (one character per paragraph
 break). The script composes the plain text, checks every link against its
 position, writes the RTF, reads the written file back with a small reader of
@@ -34,6 +35,7 @@ RECOMMENDATION_LINKS = [(325, 393), (447, 492), (534, 559), (698, 740), (937, 99
                         (1101, 1137), (1324, 1380), (1659, 1690), (1982, 2029),
                         (2054, 2078), (2241, 2265)]
 HELP_LINKS = [(188, 211)]
+DIARY_INTRO_LINKS = [(1946, 1983)]   # the chapter of e-book 6 on the diary
 
 HEADER = ('{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049'
           '{\\fonttbl{\\f0\\fswiss\\fcharset204 Arial;}}\r\n'
@@ -339,6 +341,42 @@ HELP = '''
 **С чего лучше начать?**
 Откройте в главном меню «Рекомендации по работе с системой»: там описан порядок, в котором удобнее
     всего проходить разделы программы, и есть ссылки, которые сразу открывают каждый из них.
+'''
+
+# The link names the chapter of e-book 6 («Ловушки завышенных ожиданий») that
+# the diary's page opens.
+DIARY_INTRO = '''
+# Зачем вести Дневник самонаблюдений
+Большинство наших переживаний проходит незаметно для нас самих: мы обиделись, рассердились или
+    расстроились, а через час уже не помним, с чего все началось. Но именно в таких мелочах лучше
+    всего видны наши идеализации - завышенные ожидания, которые жизнь раз за разом разрушает.
+    Дневник самонаблюдений помогает их заметить.
+**Как работает дневник**
+Каждый раз, когда какое-то событие выбило вас из равновесия, запишите его. Не нужно подробного
+    рассказа: достаточно нескольких фраз о том, что случилось и что вы почувствовали. Затем
+    спросите себя, какое ваше ожидание не оправдалось. Может быть, вы ждали, что коллеги будут
+    работать так же аккуратно, как вы, или что близкие сами догадаются, чего вы хотите. Каждое такое ожидание и есть кандидат в
+    идеализации.
+Через несколько недель записей вы увидите, что переживания повторяются: одни и те же ситуации
+    задевают вас снова и снова. Это верный признак того, что за ними стоит одна и та же
+    идеализация. Когда она найдена, ее можно отрабатывать - и тогда похожие события постепенно
+    перестают вас ранить.
+**Две формы дневника**
+Программа предлагает две формы записей. Табличная форма удобна для коротких заметок: в ней три
+    колонки - событие, выявленные идеализации и их отработка. Первая строка таблицы заполнена
+    как пример, на который можно опираться. Развернутая форма подходит тем, кто любит
+    рассуждать подробно: в ней четыре раздела - что случилось, за что нас воспитывают, зачем
+    нам это нужно и благодарность за урок. Выберите ту форму, которая вам ближе; можно вести
+    и обе.
+**Несколько советов**
+Записывайте события в тот же день, пока свежо. Пишите честно: дневник видите только
+    вы, и никто не будет его оценивать. Не ругайте себя за найденные идеализации - они есть у
+    каждого человека, и сам факт, что вы их заметили, уже большой шаг вперед. Перечитывайте
+    старые записи раз в неделю.
+Подробнее о том, как вести дневник и какие выводы из него делать, рассказывает глава
+    [[«Дневник самонаблюдений: шаг за шагом»]] книги «Ловушки завышенных ожиданий». Щелкните по
+    ее названию, чтобы открыть книгу на этой главе.
+Желаем вам внимательности к себе и спокойствия!
 '''
 
 # One joke a paragraph; " | " separates its lines in the file.
@@ -665,6 +703,7 @@ def main(argv):
         outputs = {
             '1.res': rich_document('1.res', SUMMARY),
             '4.res': jokes_file(JOKES),
+            '5.res': rich_document('5.res', DIARY_INTRO, DIARY_INTRO_LINKS),
             '7.res': rich_document('7.res', RECOMMENDATIONS, RECOMMENDATION_LINKS),
             '8.res': rich_document('8.res', HELP, HELP_LINKS),
         }

@@ -79,7 +79,8 @@ UserFileLines UserFile::read()
     folder_ = runtime_.state().User_Dir;
     state_ = content.state;
     if (state_ == UserFileState::Unreadable)
-        runtime_.dialogs().message(unreadableText(path), platform::MessageButtons::Ok,
+        runtime_.dialogs().message(unreadableText_.isEmpty() ? unreadableText(path) : unreadableText_.arg(path),
+                                   platform::MessageButtons::Ok,
                                    platform::MessageIcon::Critical);
     return content;
 }

@@ -55,6 +55,11 @@ public:
     // failure is not reported (the user asked for nothing).
     bool repair(const QStringList &lines);
 
+    // The message of a file that cannot be read, for a page that then stays
+    // closed: its own words, "%1" standing for the file's path; empty for the
+    // common one.
+    void setUnreadableText(const QString &text) { unreadableText_ = text; }
+
     // Forgets the reading, so that nothing is saved before the next one.
     void forget();
     // Points the helper at another file of the folder (a per-goal or
@@ -82,6 +87,7 @@ private:
     int maxLines_;
     qint64 maxBytes_;
     QString saveFailedText_;
+    QString unreadableText_;
     QString folder_;
     UserFileState state_ = UserFileState::NotRead;
 };

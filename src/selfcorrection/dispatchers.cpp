@@ -117,7 +117,7 @@ bool Dispatchers::runStep(const Member &member)
     case Step::SaveTableDiary: return f01_.diary().Save_Tab1413();
     case Step::SaveExpandedDiary: return f01_.diary().Save_Tab1414();
     case Step::SaveForgivenessTable: return f01_.workingOff().Save_Tab1416();
-    case Step::FillForgivenessTable: f01_.workingOff().fillForgivenessTable(); return true;
+    case Step::FillForgivenessTable: return f01_.workingOff().fillForgivenessTable();
     case Step::AddTableDiaryRow: f01_.diary().addTableRow(); return true;
     case Step::AddExpandedDiaryRow: f01_.diary().addExpandedRow(); return true;
     case Step::PlayTrack: core::Play_Track(runtime_, member.track); return true;

@@ -73,7 +73,8 @@ public:
 
 private:
     platform::CaptionButton *make(const Member &member, const QString &name);
-    // Runs the member's step; false when a save in it failed.
+    // Runs the member's step; false when a save in it failed or the file
+    // it opens could not be read.
     bool runStep(const Member &member);
     void goOn(const Member &member);
 

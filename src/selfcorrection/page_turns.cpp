@@ -24,8 +24,13 @@ void PageTurns::placeMembers(int page, QBoxLayout *layout)
         const Member &member = XpB72Members[i];
         if (member.sitsOn != page || XpB72[i])
             continue;
-        const QString caption = member.goesTo > member.sitsOn ? QStringLiteral("      Следующая страница")
-                                                              : QStringLiteral("   Предыдущая страница");
+        QString caption = member.goesTo > member.sitsOn ? QStringLiteral("      Следующая страница")
+                                                        : QStringLiteral("   Предыдущая страница");
+        // The pages of working off idealisations have captions of their own blanks.
+        if (page == Page::WorkingOff)
+            caption = QStringLiteral("     Следующая страница");
+        else if (page == Page::WorkingOffSecond)
+            caption = QStringLiteral("        Предыдущая страница");
         XpB72[i] = kit::makeButton(f01_.ATab->page(page), QStringLiteral("XpB72_%1").arg(i), caption);
         kit::fitButton(XpB72[i], 150, 32);
         connect(XpB72[i], &QPushButton::clicked, this, [this, i] { XpB72_Click(i); });

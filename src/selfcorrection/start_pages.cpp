@@ -156,14 +156,14 @@ void StartPages::XpB55_Click() { f01_.ATab->setTab(Page::DiaryIntro); }
 
 void StartPages::XpB56_Click()
 {
-    f01_.diary().openTableForm();
-    f01_.ATab->setTab(Page::TableDiary);
+    if (f01_.diary().openTableForm())
+        f01_.ATab->setTab(Page::TableDiary);
 }
 
 void StartPages::XpB57_Click()
 {
-    f01_.diary().openExpandedForm();
-    f01_.ATab->setTab(Page::ExpandedDiary);
+    if (f01_.diary().openExpandedForm())
+        f01_.ATab->setTab(Page::ExpandedDiary);
 }
 
 void StartPages::XpB58_Click() { f01_.ATab->setTab(Page::WorkingOff); }

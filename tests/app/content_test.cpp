@@ -113,6 +113,15 @@ TEST(ShippedContent, HelpLinkLiesOnItsCaretRange)
     expectLinksExactly(platform::readRtfFile(contentFile("8.res")), {{188, 211, "сайт"}});
 }
 
+TEST(ShippedContent, DiaryIntroductionLinksTheChapterOnItsCaretRange)
+{
+    // The diary's page opens e-book 6 for a click on 1946 to 1983.
+    const platform::RtfDocument doc = platform::readRtfFile(contentFile("5.res"));
+    EXPECT_GE(doc.text.size(), 2000);
+    expectLinksExactly(doc, {{1946, 1983, QStringLiteral("Дневник самонаблюдений")}});
+    EXPECT_TRUE(doc.text.contains(core::BookTitle(6)));
+}
+
 TEST(ShippedContent, SummaryOfTheMethodHasABoldTitle)
 {
     const platform::RtfDocument doc = platform::readRtfFile(contentFile("1.res"));

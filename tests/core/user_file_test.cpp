@@ -151,3 +151,20 @@ TEST(UserFile, AFailedSaveIsReportedAndAForgottenFileIsNeverWritten)
     EXPECT_EQ(file.read().state, core::UserFileState::NotRead);
     EXPECT_FALSE(file.save({"x"}));
 }
+
+TEST(UserFile, AnUnreadableFileCanBeReportedInThePagesWords)
+{
+    TestRuntime test;
+    test.becomeUser("Анна");
+    const QString path = test.path("UserData/Анна/data.ini");
+    layOut(OnDisk::FolderInItsPlace, path);
+    core::UserFile file(test.runtime(), "data.ini", Lines, Cap);
+    file.setUnreadableText("Файл %1 не прочитан: страница не открыта.");
+    test.dialogs().answerOk();
+
+    EXPECT_EQ(file.read().state, core::UserFileState::Unreadable);
+
+    ASSERT_EQ(test.dialogs().boxes().size(), 1u);
+    EXPECT_EQ(test.dialogs().boxes().front().text, "Файл " + path + " не прочитан: страница не открыта.");
+    EXPECT_EQ(test.dialogs().boxes().front().icon, platform::MessageIcon::Critical);
+}

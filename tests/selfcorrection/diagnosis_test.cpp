@@ -132,8 +132,8 @@ TEST_F(DiagnosisTest, PairedPagesTurnToEachOther)
         EXPECT_EQ(page(), pair[2]);
     }
     // Members 10 and 11 turn the pages of working off idealisations: that room places them.
-    EXPECT_EQ(turns().XpB72[10], nullptr);
-    turns().placeMembers(49, f01().pageLayout(49));
+    ASSERT_NE(turns().XpB72[10], nullptr);
+    EXPECT_GE(f01().pageLayout(48)->indexOf(turns().XpB72[10]), 0);
     ASSERT_NE(turns().XpB72[11], nullptr);
     EXPECT_GE(f01().pageLayout(49)->indexOf(turns().XpB72[11]), 0);
     f01().ATab->setTab(49);
