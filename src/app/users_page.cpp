@@ -88,8 +88,15 @@ UsersPage::UsersPage(Program &program, F00 &f00) : program_(program), f00_(f00)
 
 void UsersPage::buildGreetingPage()
 {
+    // The greeting's box is made with the first greeting: until then page 0 is empty.
+    new QVBoxLayout(f00_.ATab->page(0));
+}
+
+void UsersPage::makeGreetingBox()
+{
+    if (Text1)
+        return;
     QWidget *page = f00_.ATab->page(0);
-    auto *layout = new QVBoxLayout(page);
     Text1 = new QTextEdit(page);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAcceptRichText(false);
@@ -103,7 +110,7 @@ void UsersPage::buildGreetingPage()
     Text1->setFont(font);
     setTextColour(Text1, Green);
     Text1->hide();
-    layout->addWidget(Text1);
+    page->layout()->addWidget(Text1);
 }
 
 void UsersPage::buildUsersPage()
@@ -185,6 +192,7 @@ void UsersPage::showCurrentUser()
 
 void UsersPage::showGreeting(const QString &name)
 {
+    makeGreetingBox();
     Text1->setPlainText(greeting(name));
     Text1->show();
     f00_.ATab->setTab(0);

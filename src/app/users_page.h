@@ -58,6 +58,7 @@ public:
 private:
     void buildUsersPage();
     void buildGreetingPage();
+    void makeGreetingBox();
     void showCurrentUser();
     void showGreeting(const QString &name);
     QString selectedName() const;
