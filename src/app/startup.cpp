@@ -99,7 +99,7 @@ void F00::Form_Load()
 
     if (!state.Window_Mode)
         coverTheScreen();
-    program_.zastavka().hide();
+    program_.zastavka().hideForGood();
     show();
     // The workspaces are loaded as soon as the start window has been painted.
     loadWorkspacesAfterFirstPaint();

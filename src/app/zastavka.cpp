@@ -15,11 +15,17 @@ Zastavka::Zastavka(const platform::Screen &screen) : screen_(screen)
     setFixedSize(core::twipsToPixels(9000), core::twipsToPixels(7140));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto *Image1 = new QLabel(this);
+    auto *Image1 = picture_ = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(QPixmap(QStringLiteral(":/images/splash.png")));
     Image1->setScaledContents(true);
     layout->addWidget(Image1);
+}
+
+void Zastavka::hideForGood()
+{
+    hide();
+    picture_->clear();
 }
 
 void Zastavka::showCentred()

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace platform { class Screen; }
 
 namespace app {
@@ -13,9 +15,12 @@ class Zastavka final : public QWidget {
 public:
     explicit Zastavka(const platform::Screen &screen);
     void showCentred();
+    // Hides the splash for good: its picture is let go, it is never shown again.
+    void hideForGood();
 
 private:
     const platform::Screen &screen_;
+    QLabel *picture_ = nullptr;
 };
 
 } // namespace app
