@@ -87,8 +87,8 @@ private:
     QStringList readGoals();
 
     core::Runtime &program_;
-    core::UserFile file_;
     F02 &f02_;
+    core::UserFile file_;
 };
 
 } // namespace goals
