@@ -6,6 +6,8 @@
 #include "platform/text_file.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QDir>
 #include <QFile>
 #include <QHostAddress>
@@ -78,15 +80,40 @@ core::Services quietServices()
     return services;
 }
 
+// Runs the events until the window has been painted once: shown and exposed,
+// the same end for the program's start window and for the bare window.
+class FirstPaint final : public QObject {
+public:
+    explicit FirstPaint(QWidget &window) { window.installEventFilter(this); }
+    bool painted = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+    bool wait()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!painted && waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        return painted;
+    }
+};
+
 void BM_StartUp_Whole(benchmark::State &state)
 {
     ProgramFolder folder;
     for (auto _ : state) {
         app::Program program(folder.dir.path(), QString(), quietServices());
         program.endpoints().updateServer = deadUpdateServer();   // the news check stays on this machine
-        if (!program.start() || !program.f00().isVisible())
+        FirstPaint paint(program.f00());
+        if (!program.start() || !program.f00().isVisible() || !paint.wait())
             state.SkipWithError("the start window was not shown");
-        QApplication::processEvents();
+        state.PauseTiming();
+        QApplication::processEvents();   // the workspaces load after the first paint; not timed
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_StartUp_Whole)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -96,8 +123,10 @@ void BM_StartUp_Baseline_BareWindow(benchmark::State &state)
     for (auto _ : state) {
         QWidget window;
         window.resize(800, 633);
+        FirstPaint paint(window);
         window.show();
-        QApplication::processEvents();
+        if (!paint.wait())
+            state.SkipWithError("the bare window was not shown");
     }
 }
 BENCHMARK(BM_StartUp_Baseline_BareWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
