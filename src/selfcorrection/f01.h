@@ -28,6 +28,7 @@ class Diagnosis;
 class Diary;
 class Dispatchers;
 class Encyclopedia;
+class Exports;
 class Library;
 class Listening;
 class PageTurns;
@@ -129,6 +130,7 @@ public:
     Diagnosis &diagnosis() { return *diagnosis_; }
     Diary &diary() { return *diary_; }
     WorkingOff &workingOff() { return *workingOff_; }
+    Exports &exports() { return *exports_; }
 
     platform::PageControl *ATab = nullptr;
     platform::ClickableLabel *Picture19 = nullptr;   // minimise
@@ -152,6 +154,7 @@ private:
     std::unique_ptr<Listening> listening_;
     std::unique_ptr<Encyclopedia> encyclopedia_;
     std::unique_ptr<Questions> questions_;
+    std::unique_ptr<Exports> exports_;
     std::unique_ptr<Problems> problems_;
     std::unique_ptr<Diagnosis> diagnosis_;
     std::unique_ptr<Diary> diary_;
