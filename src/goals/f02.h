@@ -27,6 +27,7 @@ namespace goals {
 
 class Abilities;
 class Declaring;
+class Exports;
 class GoalBenefits;
 class GoalsMenu;
 class MainGoals;
@@ -136,6 +137,7 @@ public:
     NearAndFarGoals &nearAndFarGoals() { return *nearAndFarGoals_; }
     SelfEsteem &selfEsteem() { return *selfEsteem_; }
     Abilities &abilities() { return *abilities_; }
+    Exports &exports() { return *exports_; }
 
     platform::PageControl *ATab = nullptr;
     std::array<QLabel *, HeaderCount> Image1{};   // page header pictures
@@ -182,6 +184,7 @@ private:
     std::unique_ptr<Obstacles> obstacles_;
     std::unique_ptr<SelfEsteem> selfEsteem_;
     std::unique_ptr<Abilities> abilities_;
+    std::unique_ptr<Exports> exports_;
 };
 
 } // namespace goals

@@ -130,9 +130,9 @@ void Problems::buildBenefitsPage()
     kit::fitButton(nextProblem, 170, 40);
     kit::fitButton(next, 110, 40);
     platform::CaptionButton *exportButton = f01_.exports().Command2[0];
-    kit::fitButton(exportButton, 150, 40);
+    kit::fitButton(exportButton, 180);
+    layout->addWidget(exportButton, 0, Qt::AlignHCenter);
     row->addWidget(back);
-    row->addWidget(exportButton);
     row->addStretch();
     row->addWidget(nextProblem);
     row->addWidget(next);
