@@ -67,6 +67,10 @@ void prepareWorkspace(Program &program, selfcorrection::F01 &f01)
 void prepareWorkspace(Program &program, goals::F02 &f02)
 {
     f02.loadAbilityTexts(program.path(QStringLiteral("Data/6.res")), program.path(QStringLiteral("Data/17.res")));
+    for (int page = 0; page < goals::Page::ContentCount; ++page) {
+        if (const auto header = goalsHeader(page))
+            f02.setHeaderPicture(page, kit::headerPicture(*header));
+    }
     f02.showStartPage();
 }
 

@@ -240,6 +240,12 @@ void F02::setPromptHeader(const QPixmap &picture)
     Image1[Page::Registration]->setPixmap(picture);
 }
 
+void F02::setHeaderPicture(int page, const QPixmap &picture)
+{
+    if (page >= 0 && page < Page::ContentCount)
+        Image1[page]->setPixmap(picture);
+}
+
 void F02::showReminderText(const QString &text) { pane_->showReminderText(text); }
 void F02::setReminderColour(const QColor &colour) { pane_->setReminderColour(colour); }
 void F02::showReminderPicture(const QPixmap &picture) { pane_->showReminderPicture(picture); }

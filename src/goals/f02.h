@@ -117,6 +117,8 @@ public:
     void showReturnPage(int page);
     // The registration prompt's header: the picture of the block entered.
     void setPromptHeader(const QPixmap &picture);
+    // The header picture of a content page (0 to 35), as the start-up dresses the pages.
+    void setHeaderPicture(int page, const QPixmap &picture);
 
     // The goal reminder over the pages.
     void showReminderText(const QString &text);

@@ -2,17 +2,36 @@
 
 #include "kit/page_kit.h"
 
+#include <map>
+
 namespace kit {
 
-QPixmap headerPicture(HeaderPicture which)
+namespace {
+
+QPixmap draw(HeaderPicture which)
 {
     switch (which) {
     case HeaderPicture::GoalWork:
         return calmPicture(360, 40, QStringLiteral("Работа с целями"));
+    case HeaderPicture::GoalSpheres:
+        return calmPicture(360, 40, QStringLiteral("Выбираем цели"));
     case HeaderPicture::SelfEsteem:
         return calmPicture(360, 40, QStringLiteral("Самооценка"));
+    case HeaderPicture::Abilities:
+        return calmPicture(360, 40, QStringLiteral("Развитие способностей"));
     }
     return {};
+}
+
+} // namespace
+
+QPixmap headerPicture(HeaderPicture which)
+{
+    static std::map<HeaderPicture, QPixmap> drawn;
+    auto found = drawn.find(which);
+    if (found == drawn.end())
+        found = drawn.emplace(which, draw(which)).first;
+    return found->second;
 }
 
 } // namespace kit
