@@ -61,6 +61,10 @@ void prepareWorkspace(Program &program, selfcorrection::F01 &f01)
     f01.markReadingOrderTitles();
     f01.loadStartTexts(program.path(QStringLiteral("Data/1.res")), program.path(QStringLiteral("Data/5.res")));
     f01.fillIdealisations();
+    for (int page = 0; page < selfcorrection::Page::ContentCount; ++page) {
+        if (const auto header = selfCorrectionHeader(page))
+            f01.setHeaderPicture(page, kit::headerPicture(*header));
+    }
     f01.showStartPage();
 }
 

@@ -10,6 +10,15 @@ enum class HeaderPicture {
     GoalSpheres,   // spheres, wishes, main goals, near and far goals, declaring, pictures
     SelfEsteem,
     Abilities,
+    // The self-correction workspace's blocks.
+    Library,
+    Lectures,
+    Meditations,
+    Encyclopedia,
+    Questions,
+    Relaxation,
+    ProblemTables,   // the problems and benefits tables of the self-analysis
+    SelfAnalysis,    // the rest of the self-analysis, the diagnosis, the diary and the working off
 };
 
 // The block's header picture, drawn once and shared.

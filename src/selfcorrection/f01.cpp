@@ -23,6 +23,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace selfcorrection {
@@ -56,8 +57,11 @@ F01::F01(core::Runtime &runtime) : LargeWindow(runtime)
 
     // Every page gets its column here; the rooms fill the pages they own,
     // their dispatcher members included, in any order.
-    for (int page = 0; page < Page::ContentCount; ++page)
-        pageLayouts_[page] = kit::framePage(ATab->page(page)).column;
+    for (int page = 0; page < Page::ContentCount; ++page) {
+        const kit::PageFrame frame = kit::framePage(ATab->page(page), headerName(page));
+        pageLayouts_[page] = frame.column;
+        headers_[page] = frame.header;
+    }
     pageLayouts_[Page::Start] = kit::framePage(ATab->page(Page::Start)).column;
 
     dispatchers_ = std::make_unique<Dispatchers>(runtime, *this);
@@ -79,6 +83,22 @@ F01::F01(core::Runtime &runtime) : LargeWindow(runtime)
 }
 
 F01::~F01() = default;
+
+QString F01::headerName(int page)
+{
+    if (page == 1)
+        return QStringLiteral("Im2");
+    // Image12 member 50 stands on page 0, members 0 to 49 on pages 2 to 51,
+    // and from page 52 on each member on the page of its own number.
+    const int member = page == 0 ? 50 : page <= 51 ? page - 2 : page;
+    return QStringLiteral("Image12(%1)").arg(member);
+}
+
+void F01::setHeaderPicture(int page, const QPixmap &picture)
+{
+    if (page >= 0 && page < Page::ContentCount)
+        headers_[page]->setPixmap(picture);
+}
 
 QVBoxLayout *F01::pageLayout(int page) const
 {

@@ -116,6 +116,11 @@ public:
 
     // The page layout of a page: a column each room fills.
     QVBoxLayout *pageLayout(int page) const;
+    // The header picture at the top of a content page (0 to 71): Im2 on
+    // page 1, a member of Image12 on the others; the start-up dresses them.
+    void setHeaderPicture(int page, const QPixmap &picture);
+    // The object name of a content page's header picture.
+    static QString headerName(int page);
 
     BlockMenu &menu() { return *menu_; }
     StartPages &startPages() { return *startPages_; }
@@ -145,6 +150,7 @@ private:
 
     kit::PagePane *pane_ = nullptr;
     std::array<QVBoxLayout *, Page::Count> pageLayouts_{};
+    std::array<QLabel *, Page::ContentCount> headers_{};
     std::unique_ptr<BlockMenu> menu_;
     std::unique_ptr<Dispatchers> dispatchers_;
     std::unique_ptr<ChapterLinks> chapterLinks_;
