@@ -61,12 +61,20 @@ void prepareWorkspace(Program &program, selfcorrection::F01 &f01)
     f01.markReadingOrderTitles();
     f01.loadStartTexts(program.path(QStringLiteral("Data/1.res")), program.path(QStringLiteral("Data/5.res")));
     f01.fillIdealisations();
+    for (int page = 0; page < selfcorrection::Page::ContentCount; ++page) {
+        if (const auto header = selfCorrectionHeader(page))
+            f01.setHeaderPicture(page, kit::headerPicture(*header));
+    }
     f01.showStartPage();
 }
 
 void prepareWorkspace(Program &program, goals::F02 &f02)
 {
     f02.loadAbilityTexts(program.path(QStringLiteral("Data/6.res")), program.path(QStringLiteral("Data/17.res")));
+    for (int page = 0; page < goals::Page::ContentCount; ++page) {
+        if (const auto header = goalsHeader(page))
+            f02.setHeaderPicture(page, kit::headerPicture(*header));
+    }
     f02.showStartPage();
 }
 

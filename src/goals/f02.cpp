@@ -3,6 +3,7 @@
 #include "core/runtime.h"
 #include "goals/abilities.h"
 #include "goals/declaring.h"
+#include "goals/exports.h"
 #include "goals/goal_benefits.h"
 #include "goals/goals_menu.h"
 #include "goals/main_goals.h"
@@ -71,6 +72,7 @@ F02::F02(core::Runtime &runtime) : LargeWindow(runtime)
     obstacles_ = std::make_unique<Obstacles>(runtime, *this);
     selfEsteem_ = std::make_unique<SelfEsteem>(runtime, *this);
     abilities_ = std::make_unique<Abilities>(runtime, *this);
+    exports_ = std::make_unique<Exports>(runtime, *this);
 
     connect(&runtime.userEvents(), &core::UserEvents::currentUserChanged, this, &F02::currentUserChanged);
 }
@@ -236,6 +238,12 @@ void F02::showStartPage() { ATab->setTab(Page::Start); }
 void F02::setPromptHeader(const QPixmap &picture)
 {
     Image1[Page::Registration]->setPixmap(picture);
+}
+
+void F02::setHeaderPicture(int page, const QPixmap &picture)
+{
+    if (page >= 0 && page < Page::ContentCount)
+        Image1[page]->setPixmap(picture);
 }
 
 void F02::showReminderText(const QString &text) { pane_->showReminderText(text); }

@@ -27,6 +27,7 @@ namespace goals {
 
 class Abilities;
 class Declaring;
+class Exports;
 class GoalBenefits;
 class GoalsMenu;
 class MainGoals;
@@ -116,6 +117,8 @@ public:
     void showReturnPage(int page);
     // The registration prompt's header: the picture of the block entered.
     void setPromptHeader(const QPixmap &picture);
+    // The header picture of a content page (0 to 35), as the start-up dresses the pages.
+    void setHeaderPicture(int page, const QPixmap &picture);
 
     // The goal reminder over the pages.
     void showReminderText(const QString &text);
@@ -136,6 +139,7 @@ public:
     NearAndFarGoals &nearAndFarGoals() { return *nearAndFarGoals_; }
     SelfEsteem &selfEsteem() { return *selfEsteem_; }
     Abilities &abilities() { return *abilities_; }
+    Exports &exports() { return *exports_; }
 
     platform::PageControl *ATab = nullptr;
     std::array<QLabel *, HeaderCount> Image1{};   // page header pictures
@@ -182,6 +186,7 @@ private:
     std::unique_ptr<Obstacles> obstacles_;
     std::unique_ptr<SelfEsteem> selfEsteem_;
     std::unique_ptr<Abilities> abilities_;
+    std::unique_ptr<Exports> exports_;
 };
 
 } // namespace goals

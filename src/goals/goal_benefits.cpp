@@ -2,6 +2,7 @@
 
 #include "core/runtime.h"
 #include "core/text_coder.h"
+#include "goals/exports.h"
 #include "goals/f02.h"
 #include "goals/main_goals.h"
 #include "goals/main_goals_file.h"
@@ -131,7 +132,7 @@ void GoalBenefits::buildBenefits()
     layout->addStretch();
 
     XpB84 = kit::makeButton(page, QStringLiteral("XpB84"), QStringLiteral("        Переход к следующей цели"));
-    SD1 = kit::makeButton(page, QStringLiteral("SD1(6)"), QStringLiteral("       Сохранить данные"));
+    SD1 = kit::makeButton(page, QStringLiteral("SD1(6)"), QStringLiteral("      Сохранить данные"));
     kit::addButtonRow(layout, SD1, XpB84);
     XpB83 = kit::makeButton(page, QStringLiteral("XpB83"), Back);
     XpB82 = kit::makeButton(page, QStringLiteral("XpB82"), QStringLiteral("Теперь идем дальше        "));
@@ -252,10 +253,7 @@ void GoalBenefits::XpB83_Click()
         f02_.XpB15_Click();
 }
 
-void GoalBenefits::SD1_Click()
-{
-    // Stub: the export of the shown goal's benefits (stored first through Save_15d) is built here.
-}
+void GoalBenefits::SD1_Click() { f02_.exports().SD1_Click(6); }
 
 void GoalBenefits::XpB80_Click()
 {
@@ -288,6 +286,16 @@ QString GoalBenefits::benefitsFileName(const QString &caption) const
 
 bool GoalBenefits::Save_15d(const QString &caption)
 {
+    if (!storeBoxes(caption))
+        return false;
+    emptyBoxes();
+    return true;
+}
+
+bool GoalBenefits::storeShownBenefits() { return storeBoxes(Label102->text()); }
+
+bool GoalBenefits::storeBoxes(const QString &caption)
+{
     const QString fileName = benefitsFileName(caption);
     if (!fileName.isEmpty()) {
         benefitsFile_.setFileName(fileName);
@@ -300,7 +308,6 @@ bool GoalBenefits::Save_15d(const QString &caption)
                 return false;
         }
     }
-    emptyBoxes();
     return true;
 }
 

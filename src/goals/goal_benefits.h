@@ -39,8 +39,11 @@ public:
     void XpB83_Click();   // page 17: store, back to the goals menu
     void XpB84_Click();   // page 17: store, the next goal
     void XpB88_Click();   // page 18: the next goal
-    // The export of page 17; it stores the shown goal's benefits through Save_15d first.
+    // The export of page 17; it stores the shown goal's benefits first.
     void SD1_Click();
+    // Stores the five boxes as the benefits of the goal shown, as Save_15d
+    // does, but leaves them filled.
+    bool storeShownBenefits();
 
     // Stores the five boxes as the benefits of the caption's goal ("Цель: "
     // and the goal's item), then empties them. Nothing is stored while no
@@ -70,6 +73,7 @@ public:
     platform::CaptionButton *XpB88 = nullptr;
 
 private:
+    bool storeBoxes(const QString &caption);
     void buildInnerBlocks();
     void buildBenefits();
     void buildDecision();

@@ -2,6 +2,7 @@
 
 #include "core/runtime.h"
 #include "kit/page_kit.h"
+#include "goals/exports.h"
 #include "goals/f02.h"
 #include "goals/goals_menu.h"
 #include "goals/main_goals_file.h"
@@ -145,6 +146,10 @@ void MainGoals::buildMainGoalsPage()
     XpB44 = kit::makeButton(page, QStringLiteral("XpB44"), QStringLiteral("     Вернуться     "));
     XpB45 = kit::makeButton(page, QStringLiteral("XpB45"), QStringLiteral("Идем дальше     "));
     kit::addButtonRow(layout, XpB42, XpB43);
+    SD1 = kit::makeButton(page, QStringLiteral("SD1(5)"), QStringLiteral("     Сохранить данные"));
+    kit::fitButton(SD1, 230);
+    layout->addWidget(SD1, 0, Qt::AlignHCenter);
+    connect(SD1, &platform::CaptionButton::clicked, this, &MainGoals::SD1_Click);
     kit::addButtonRow(layout, XpB44, XpB45);
 
     List101 = new NumberedList(program_, list, {{XpB42, XpB43}});
@@ -257,6 +262,8 @@ void MainGoals::XpB44_Click()
         return;
     f02_.XpB15_Click();
 }
+
+void MainGoals::SD1_Click() { f02_.exports().SD1_Click(5); }
 
 void MainGoals::XpB45_Click()
 {

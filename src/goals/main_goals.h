@@ -51,6 +51,9 @@ public:
     void XpB44_Click();   // page 5 back to the goals menu, after a question
     void XpB45_Click();   // page 5: store, on to the near and far goals
     void XpB53_Click();   // page 8: store after a question, then return
+    // Stores the goals of page 5 (List101); false when the write failed (reported).
+    bool saveMainGoals() { return store(*List101); }
+    void SD1_Click();     // page 5: the export
 
     // A change of the current user: the three lists empty and the file is
     // forgotten, so nothing is saved for the new user before it is read.
@@ -76,6 +79,7 @@ public:
     platform::CaptionButton *XpB51 = nullptr;   // edit
     platform::CaptionButton *XpB52 = nullptr;   // delete
     platform::CaptionButton *XpB53 = nullptr;
+    platform::CaptionButton *SD1 = nullptr;   // member 5
 
 private:
     void buildWishListPage();

@@ -2,6 +2,7 @@
 
 #include "core/runtime.h"
 #include "core/text_coder.h"
+#include "goals/exports.h"
 #include "goals/f02.h"
 #include "goals/goal_drag.h"
 #include "goals/main_goals.h"
@@ -513,11 +514,7 @@ void NearAndFarGoals::Cal1_Click(int index)
         f02_.showCalendar(7 + index);
 }
 
-void NearAndFarGoals::SD1_Click(int index)
-{
-    // Stub: the page's export is written here.
-    Q_UNUSED(index);
-}
+void NearAndFarGoals::SD1_Click(int index) { f02_.exports().SD1_Click(index); }
 
 void NearAndFarGoals::currentUserChanged()
 {

@@ -117,6 +117,7 @@ public:
     std::array<platform::CaptionButton *, 7> XpB92{};    // 0 to 6; 7 to 10 stand on the abilities pages
     std::array<platform::CaptionButton *, 7> XpB93{};
     std::array<platform::CaptionButton *, 4> XpB94{};
+    std::array<platform::CaptionButton *, 10> SD1{};     // 7 to 9: the exports of journals 1, 2 and 5
     platform::CaptionButton *XpB95 = nullptr;
     std::array<QScrollBar *, 5> Scrol{};                  // Scrol1 to Scrol5
 

@@ -1,6 +1,7 @@
 // The journal pages of the self-esteem block: 24, 25, 27, 28 and 29.
 #include "goals/self_esteem.h"
 
+#include "goals/exports.h"
 #include "goals/f02.h"
 #include "goals/reading_links.h"
 #include "goals/text_cell.h"
@@ -112,6 +113,17 @@ void SelfEsteem::buildJournalPage(const JournalDescription &description, const Q
         kit::fitButton(widget, 200);
         row->addWidget(widget);
         connect(widget, &platform::CaptionButton::clicked, this, [this, m = button.member] { XpB93_Click(m); });
+    }
+    // The exports of journals 1, 2 and 5.
+    const int exportMember = description.number == 1 ? 7 : description.number == 2 ? 8 : description.number == 5 ? 9 : 0;
+    if (exportMember != 0) {
+        auto *widget = kit::makeButton(page, QStringLiteral("SD1(%1)").arg(exportMember),
+                                       QStringLiteral("       Сохранить данные"));
+        SD1[exportMember] = widget;
+        kit::fitButton(widget, 200);
+        row->addWidget(widget);
+        connect(widget, &platform::CaptionButton::clicked, this,
+                [this, exportMember] { f02_.exports().SD1_Click(exportMember); });
     }
     row->addStretch();
     layout->addLayout(row);

@@ -2,6 +2,7 @@
 
 #include "core/runtime.h"
 #include "core/text_coder.h"
+#include "goals/exports.h"
 #include "goals/f02.h"
 #include "goals/main_goals_file.h"
 #include "goals/pages.h"
@@ -403,11 +404,7 @@ void Week::XpB75_Click(int index)
         fillCells(Results, {});
 }
 
-void Week::SD1_Click(int index)
-{
-    // Stub: the page's export is written here.
-    Q_UNUSED(index);
-}
+void Week::SD1_Click(int index) { f02_.exports().SD1_Click(index); }
 
 void Week::currentUserChanged()
 {

@@ -49,7 +49,7 @@ public:
     void XpB32_Click();   // the hint check, then the results, page 14
     void XpB73_Click();   // saves the results, on to the next week
     void XpB75_Click(int index);   // 0 saves the results, on to the obstacles; 1 clears the results
-    // Stub: the export of page 13 (member 3) or page 14 (member 4).
+    // The export of page 13 (member 3) or page 14 (member 4).
     void SD1_Click(int index);
 
     // The start window's offer: the results page filled for the current user.

@@ -10,6 +10,7 @@
 #include "platform/rich_text_box.h"
 #include "platform/text_file.h"
 #include "selfcorrection/dispatchers.h"
+#include "selfcorrection/exports.h"
 #include "selfcorrection/f01.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -32,6 +33,13 @@ namespace selfcorrection {
 namespace {
 
 constexpr int LastRow = DiaryRows - 1;
+
+// The form's export button, on the left above the page's own buttons.
+void placeExportButton(platform::CaptionButton *button, QVBoxLayout *layout)
+{
+    kit::fitButton(button, 180);
+    layout->addWidget(button, 0, Qt::AlignLeft);
+}
 
 // Row 0 of the table form: how a row is filled in.
 const QString TableExample[3] = {
@@ -233,6 +241,7 @@ void Diary::buildTableForm()
     layout->addLayout(headings);
     layout->addLayout(cells, 1);
     layout->addWidget(kit::pageText(TableResult, page));
+    placeExportButton(f01_.exports().Command2[2], layout);
     f01_.dispatchers().placeMembers(Page::TableDiary, layout);
 }
 
@@ -264,6 +273,7 @@ void Diary::buildExpandedForm()
     form->addLayout(sections, 1);
     form->addWidget(VScroll2);
     layout->addLayout(form, 1);
+    placeExportButton(f01_.exports().Command2[3], layout);
     f01_.dispatchers().placeMembers(Page::ExpandedDiary, layout);
 }
 

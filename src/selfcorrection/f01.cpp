@@ -11,6 +11,7 @@
 #include "selfcorrection/diary.h"
 #include "selfcorrection/dispatchers.h"
 #include "selfcorrection/encyclopedia.h"
+#include "selfcorrection/exports.h"
 #include "selfcorrection/library.h"
 #include "selfcorrection/listening.h"
 #include "selfcorrection/page_turns.h"
@@ -22,6 +23,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace selfcorrection {
@@ -55,8 +57,11 @@ F01::F01(core::Runtime &runtime) : LargeWindow(runtime)
 
     // Every page gets its column here; the rooms fill the pages they own,
     // their dispatcher members included, in any order.
-    for (int page = 0; page < Page::ContentCount; ++page)
-        pageLayouts_[page] = kit::framePage(ATab->page(page)).column;
+    for (int page = 0; page < Page::ContentCount; ++page) {
+        const kit::PageFrame frame = kit::framePage(ATab->page(page), headerName(page));
+        pageLayouts_[page] = frame.column;
+        headers_[page] = frame.header;
+    }
     pageLayouts_[Page::Start] = kit::framePage(ATab->page(Page::Start)).column;
 
     dispatchers_ = std::make_unique<Dispatchers>(runtime, *this);
@@ -67,6 +72,8 @@ F01::F01(core::Runtime &runtime) : LargeWindow(runtime)
     listening_ = std::make_unique<Listening>(runtime, *this);
     encyclopedia_ = std::make_unique<Encyclopedia>(runtime, *this);
     questions_ = std::make_unique<Questions>(runtime, *this);
+    // The export buttons first: the rooms of their pages place them.
+    exports_ = std::make_unique<Exports>(runtime, *this);
     problems_ = std::make_unique<Problems>(runtime, *this);
     diagnosis_ = std::make_unique<Diagnosis>(runtime, *this);
     diary_ = std::make_unique<Diary>(runtime, *this);
@@ -76,6 +83,22 @@ F01::F01(core::Runtime &runtime) : LargeWindow(runtime)
 }
 
 F01::~F01() = default;
+
+QString F01::headerName(int page)
+{
+    if (page == 1)
+        return QStringLiteral("Im2");
+    // Image12 member 50 stands on page 0, members 0 to 49 on pages 2 to 51,
+    // and from page 52 on each member on the page of its own number.
+    const int member = page == 0 ? 50 : page <= 51 ? page - 2 : page;
+    return QStringLiteral("Image12(%1)").arg(member);
+}
+
+void F01::setHeaderPicture(int page, const QPixmap &picture)
+{
+    if (page >= 0 && page < Page::ContentCount)
+        headers_[page]->setPixmap(picture);
+}
 
 QVBoxLayout *F01::pageLayout(int page) const
 {

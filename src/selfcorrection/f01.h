@@ -28,6 +28,7 @@ class Diagnosis;
 class Diary;
 class Dispatchers;
 class Encyclopedia;
+class Exports;
 class Library;
 class Listening;
 class PageTurns;
@@ -115,6 +116,11 @@ public:
 
     // The page layout of a page: a column each room fills.
     QVBoxLayout *pageLayout(int page) const;
+    // The header picture at the top of a content page (0 to 71): Im2 on
+    // page 1, a member of Image12 on the others; the start-up dresses them.
+    void setHeaderPicture(int page, const QPixmap &picture);
+    // The object name of a content page's header picture.
+    static QString headerName(int page);
 
     BlockMenu &menu() { return *menu_; }
     StartPages &startPages() { return *startPages_; }
@@ -129,6 +135,7 @@ public:
     Diagnosis &diagnosis() { return *diagnosis_; }
     Diary &diary() { return *diary_; }
     WorkingOff &workingOff() { return *workingOff_; }
+    Exports &exports() { return *exports_; }
 
     platform::PageControl *ATab = nullptr;
     platform::ClickableLabel *Picture19 = nullptr;   // minimise
@@ -143,6 +150,7 @@ private:
 
     kit::PagePane *pane_ = nullptr;
     std::array<QVBoxLayout *, Page::Count> pageLayouts_{};
+    std::array<QLabel *, Page::ContentCount> headers_{};
     std::unique_ptr<BlockMenu> menu_;
     std::unique_ptr<Dispatchers> dispatchers_;
     std::unique_ptr<ChapterLinks> chapterLinks_;
@@ -152,6 +160,7 @@ private:
     std::unique_ptr<Listening> listening_;
     std::unique_ptr<Encyclopedia> encyclopedia_;
     std::unique_ptr<Questions> questions_;
+    std::unique_ptr<Exports> exports_;
     std::unique_ptr<Problems> problems_;
     std::unique_ptr<Diagnosis> diagnosis_;
     std::unique_ptr<Diary> diary_;

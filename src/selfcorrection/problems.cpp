@@ -7,6 +7,7 @@
 #include "selfcorrection/chapter_links.h"
 #include "selfcorrection/diagnosis.h"
 #include "selfcorrection/dispatchers.h"
+#include "selfcorrection/exports.h"
 #include "selfcorrection/f01.h"
 #include "selfcorrection/self_analysis_texts.h"
 
@@ -76,6 +77,9 @@ void Problems::buildProblemsPage()
                                 QStringLiteral("Text10"), QStringLiteral("Text12")},
                                56);
     layout->addStretch();
+    platform::CaptionButton *exportButton = f01_.exports().Command2[4];
+    kit::fitButton(exportButton, 180);
+    layout->addWidget(exportButton, 0, Qt::AlignHCenter);
     kit::addButtonRow(layout, makeButton(page, 69, QStringLiteral("   Вернуться"), &Problems::XpB69_Click),
                       makeButton(page, 59, QStringLiteral("Идем дальше      "), &Problems::XpB59_Click), 180);
     f01_.dispatchers().placeMembers(Page::Problems, layout);
@@ -125,6 +129,9 @@ void Problems::buildBenefitsPage()
     kit::fitButton(back, 140, 40);
     kit::fitButton(nextProblem, 170, 40);
     kit::fitButton(next, 110, 40);
+    platform::CaptionButton *exportButton = f01_.exports().Command2[0];
+    kit::fitButton(exportButton, 180);
+    layout->addWidget(exportButton, 0, Qt::AlignHCenter);
     row->addWidget(back);
     row->addStretch();
     row->addWidget(nextProblem);
