@@ -46,7 +46,8 @@ void Copy_Header_Pictures(Program &)
 
 void Set_Icons(Program &)
 {
-    // The icons come with the buttons that show them.
+    // The workspaces' buttons and side menus get their icons when the
+    // workspaces are prepared (kit::dressButtons, kit::buildSideMenu).
 }
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "app/starting.h"
 
+#include "kit/button_icons.h"
+
 #include "app/f00.h"
 #include "app/icons.h"
 #include "app/program.h"
@@ -65,6 +67,7 @@ void prepareWorkspace(Program &program, selfcorrection::F01 &f01)
         if (const auto header = selfCorrectionHeader(page))
             f01.setHeaderPicture(page, kit::headerPicture(*header));
     }
+    kit::dressButtons(f01);
     f01.showStartPage();
 }
 
@@ -75,6 +78,7 @@ void prepareWorkspace(Program &program, goals::F02 &f02)
         if (const auto header = goalsHeader(page))
             f02.setHeaderPicture(page, kit::headerPicture(*header));
     }
+    kit::dressButtons(f02);
     f02.showStartPage();
 }
 

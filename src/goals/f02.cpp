@@ -1,5 +1,7 @@
 #include "goals/f02.h"
 
+#include "kit/button_icons.h"
+
 #include "core/runtime.h"
 #include "goals/abilities.h"
 #include "goals/declaring.h"
@@ -97,7 +99,7 @@ QVBoxLayout *F02::buildSideMenu()
         *named[i] = sideMenu_[i];
     Image11 = new QLabel(this);
     Image11->setObjectName(QStringLiteral("Image11"));
-    Image11->setPixmap(kit::calmPicture(kit::SideMenuWidth, 48));
+    Image11->setPixmap(kit::sideMenuBackdrop());
     Image11->hide();
     menu->addWidget(Image11, 0, Qt::AlignHCenter);
     menu->addStretch();

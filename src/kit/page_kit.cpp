@@ -103,7 +103,9 @@ platform::CaptionButton *makeButton(QWidget *parent, const QString &name, const 
 
 void fitButton(platform::CaptionButton *button, int width, int minimumHeight)
 {
-    const QRect lines = button->fontMetrics().boundingRect(QRect(0, 0, width - 18, 1000), Qt::TextWordWrap,
+    // A picture at the button's edge takes its width from the caption's.
+    const int pictureWidth = button->edgePictureWidth();
+    const QRect lines = button->fontMetrics().boundingRect(QRect(0, 0, width - 18 - pictureWidth, 1000), Qt::TextWordWrap,
                                                            button->caption().trimmed());
     button->setFixedSize(width, qMax(minimumHeight, lines.height() + 10));
 }

@@ -1,5 +1,7 @@
 #include "kit/side_menu.h"
 
+#include "kit/button_icons.h"
+
 #include "kit/page_kit.h"
 #include "platform/caption_button.h"
 
@@ -56,6 +58,7 @@ SideMenuButtons buildSideMenu(QWidget *window, QBoxLayout &column, int abilities
         const auto entry = static_cast<SideMenuEntry>(i);
         auto *button = new platform::CaptionButton(sideMenuCaption(entry), window);
         button->setObjectName(QStringLiteral("XpB%1").arg(sideMenuButtonNumber(entry, abilitiesNumber)));
+        button->setEdgePicture(sideMenuPicture(entry), platform::CaptionButton::Edge::Left);
         fitButton(button, SideMenuWidth, 30);
         if (entry == SideMenuEntry::Back)
             column.addSpacing(8);   // back and exit stand apart from the blocks
