@@ -4,9 +4,11 @@ set -euo pipefail
 
 packages=(cmake make g++ pkg-config python3 qt6-base-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev xdg-utils)
 # --bench: also what the benchmarks need, a virtual X display for the start-up timing.
-if [ "${1:-}" = "--bench" ]; then
-  packages+=(xvfb)
-fi
+# --fuzz: also clang and its libFuzzer, for the fuzz targets.
+case "${1:-}" in
+  --bench) packages+=(xvfb) ;;
+  --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

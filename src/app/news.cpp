@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "app/text_fetcher.h"
+#include "app/update_notice.h"
 #include "platform/launcher.h"
 #include "platform/text_file.h"
 #include "platform/windows1251.h"
@@ -23,7 +24,6 @@ constexpr int MaxWait = 4;
 
 const QString NewsTag = QStringLiteral("[News]");
 const QString VersionTag = QStringLiteral("[Ver]");
-const QString AddressTag = QStringLiteral("[Html]");
 
 const QString NoConnectionText = QStringLiteral("Неудается подключиться к серверу, проверьте соединение с Internet.");
 const QString NoNewVersionText = QStringLiteral("Сообщений о выходе новых версий нет.");
@@ -152,17 +152,14 @@ bool NewsCheck::offerUpdate(const QString &notice, const QString &stored, bool a
     }
     // Written before the question: a declined notice is not offered again until it changes.
     writeTextCopy(program_.path(QStringLiteral("update.txt")), notice);
-    const qsizetype tag = notice.indexOf(AddressTag);
-    const QString version = tag < 0 ? QString() : notice.mid(VersionTag.size(), tag - VersionTag.size());
-    const QString address =
-        (tag < 0 ? notice.mid(VersionTag.size()) : notice.mid(tag + AddressTag.size())).trimmed();
+    const UpdateNotice parsed = parseUpdateNotice(notice);
     const MessageAnswer answer = program_.dialogs().message(
-        QStringLiteral("Появилась новая версия программы: ") + version + QStringLiteral("\r\n\r\n")
+        QStringLiteral("Появилась новая версия программы: ") + parsed.version + QStringLiteral("\r\n\r\n")
             + QStringLiteral("Скачать новую версию?"),
         MessageButtons::YesNo);
     if (program_.isExiting())
         return false;
-    const QUrl url(address);
+    const QUrl url(parsed.address);
     if (answer == MessageAnswer::Yes && platform::isWebAddress(url))
         program_.launcher().openUrl(url);
     return true;

@@ -194,6 +194,11 @@ bool save(const QString &path, const Tree &tree)
 
 } // namespace
 
+QByteArray rewrittenRegistryText(const QByteArray &fileBytes)
+{
+    return serialise(parse(fileBytes));
+}
+
 RegistryStore::RegistryStore(QString filePath)
     : filePath_(std::move(filePath))
 {

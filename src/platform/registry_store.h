@@ -37,6 +37,11 @@ inline constexpr qint64 MaxRegistryBytes = qint64(1024) * 1024;
 //
 // A file larger than `MaxRegistryBytes` is read only up to the cap, and a
 // change would lose the rest: every change to it is refused.
+// The store's file as a change writes it back: the bytes read in the format
+// above (the keys, their values, a later value of one name replacing the
+// earlier), then written anew.
+QByteArray rewrittenRegistryText(const QByteArray &fileBytes);
+
 class RegistryStore {
 public:
     // Why the last change (`createKey`, `setValue`) gave false.

@@ -171,6 +171,23 @@ TEST_F(RegistryStoreTest, DamagedFilesGiveWhatCanBeRead)
     }
 }
 
+// What a change writes back reads back the same, escapes, parents and case folding included.
+TEST(RegistryStoreText, ARewrittenFileReadsBackTheSame)
+{
+    EXPECT_EQ(platform::rewrittenRegistryText("[A\\\\B\\]\nName%3D=a%0Ab\nv=1\nV=2\n"),
+              QByteArray("# lumiket registry values\n[A]\n[A\\B]\nName%3D=a%0Ab\nv=2\n"));
+    const QByteArray damaged[] = {
+        raw("\x00\xff\xfe[\x01=\x80\n\x00=\x00\n]]\n"),
+        "[A]\r\n=\r\n#=x\r\n[=y\r\n%25=%\r\n",
+        "[a%5C%5Cb%5D]\n[A]]\nx]=[\n[#]\n",
+        "[\xd0\x96\xd0\x98]\n\xd0\xb6=1\n[\xd0\xb6\xd0\xb8]\n\xd0\x96=2\n",
+    };
+    for (const QByteArray &bytes : damaged) {
+        const QByteArray once = platform::rewrittenRegistryText(bytes);
+        EXPECT_EQ(platform::rewrittenRegistryText(once), once) << bytes.toPercentEncoding().constData();
+    }
+}
+
 TEST_F(RegistryStoreTest, AFileOverTheCapIsNeverChanged)
 {
     // A comment line pads the file to the size given; key A lies within the
