@@ -44,6 +44,10 @@ const ScriptedDialogs::Answer *ScriptedDialogs::take(Kind kind, const QString &t
 {
     const Kind wanted = kind == Kind::Password ? Kind::Input : kind;
     if (answers_.empty() || answers_.front().kind != wanted) {
+        if (answerEverything_) {
+            current_ = {wanted, platform::MessageAnswer::Yes, QString()};
+            return &current_;
+        }
         ADD_FAILURE() << "unexpected " << kindName(kind) << ": \"" << text.toStdString() << "\"";
         return nullptr;
     }
@@ -60,6 +64,8 @@ platform::MessageAnswer ScriptedDialogs::message(const QString &text, platform::
     if (!answer)
         return buttons == platform::MessageButtons::YesNo ? platform::MessageAnswer::No
                                                           : platform::MessageAnswer::Ok;
+    if (answer->message == platform::MessageAnswer::Yes && buttons == platform::MessageButtons::Ok)
+        return platform::MessageAnswer::Ok;
     return answer->message;
 }
 

@@ -35,6 +35,9 @@ public:
     QStringList texts() const;
     bool allAnswersUsed() const { return answers_.empty(); }
     void clear() { boxes_.clear(); answers_.clear(); }
+    // From now on a box without a queued answer is answered, not failed:
+    // Yes or OK for a message, an empty text for an input, no file.
+    void answerEverything() { answerEverything_ = true; }
 
     platform::MessageAnswer message(const QString &text, platform::MessageButtons buttons,
                                     platform::MessageIcon icon, const QString &title) override;
@@ -53,4 +56,5 @@ private:
     std::vector<Box> boxes_;
     std::deque<Answer> answers_;
     Answer current_;
+    bool answerEverything_ = false;
 };
