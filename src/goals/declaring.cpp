@@ -43,29 +43,14 @@ const QString Hint = QStringLiteral("Подсказка: настройку на
 const QString Agreed = QStringLiteral("Согласен");
 constexpr int ButtonWidth = 230;
 
+const QString FinalGoalsCaption = QStringLiteral("Мои окончательные цели:");
+
 QListWidget *goalsList(QWidget *page, const QString &name)
 {
     auto *list = new QListWidget(page);
     list->setObjectName(name);
     list->setWordWrap(true);
     return list;
-}
-
-QLabel *listCaption(QWidget *page, const QString &name)
-{
-    QLabel *label = kit::pageText(QStringLiteral("Мои окончательные цели:"), page);
-    label->setObjectName(name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-QLabel *namedText(QBoxLayout *layout, const QString &name, const QString &text)
-{
-    QLabel *label = kit::addText(layout, text);
-    label->setObjectName(name);
-    return label;
 }
 
 void fill(QListWidget *list, const QStringList &items)
@@ -94,25 +79,25 @@ void Declaring::buildFirstWay()
     QWidget *page = f02_.ATab->page(Page::Declaring);
     QVBoxLayout *layout = f02_.pageLayout(Page::Declaring);
     kit::addHeading(layout, QStringLiteral("Label24"), Title);
-    namedText(layout, QStringLiteral("Label23"),
+    kit::addNamedText(layout, QStringLiteral("Label23"),
               QStringLiteral("Цели выбраны и проверены. Теперь важно заявить о них себе и Жизни: чем чаще и "
                              "ярче вы о них помните, тем быстрее они исполняются. Мы предлагаем три способа."));
-    layout->addWidget(listCaption(page, QStringLiteral("Label22")));
+    layout->addWidget(kit::boldCaption(FinalGoalsCaption, page, QStringLiteral("Label22")));
     List6 = goalsList(page, QStringLiteral("List6"));
     List6->setMaximumHeight(110);
     layout->addWidget(List6);
-    namedText(layout, QStringLiteral("Label25"),
+    kit::addNamedText(layout, QStringLiteral("Label25"),
               QStringLiteral("Первый способ - это многократное и эмоциональное повторение ваших целей."));
-    namedText(layout, QStringLiteral("Label26"),
+    kit::addNamedText(layout, QStringLiteral("Label26"),
               QStringLiteral("Выучите свои цели наизусть и повторяйте их с чувством несколько раз в день. "
                              "Программа может время от времени напоминать вам о них, пока вы работаете с любым "
                              "её разделом."));
-    Label27 = namedText(layout, QStringLiteral("Label27"),
+    Label27 = kit::addNamedText(layout, QStringLiteral("Label27"),
                         QStringLiteral("Если вас это устраивает,  то нажмите  курсором на слово Согласен. Если вы не "
                                        "хотите использовать этот способ, то переходим дальше."));
     Label28 = kit::makeLinkLabel(page, QStringLiteral("Label28"), Agreed);
     layout->addWidget(Label28, 0, Qt::AlignLeft);
-    Label29 = namedText(layout, QStringLiteral("Label29(0)"), Hint);
+    Label29 = kit::addNamedText(layout, QStringLiteral("Label29(0)"), Hint);
     kit::addText(layout, QStringLiteral("Как сделать повторение целей действенным, рассказано в главе книги "
                                         "«Ловушки завышенных ожиданий»"));
     layout->addWidget(makeReadingLink(runtime_, f02_, page, QStringLiteral("Label98"), 4,
@@ -139,7 +124,7 @@ void Declaring::buildSecondWay()
     QWidget *page = f02_.ATab->page(Page::Visualisation);
     QVBoxLayout *layout = f02_.pageLayout(Page::Visualisation);
     kit::addHeading(layout, QStringLiteral("Label42"), Title + QStringLiteral(" (2 способ)"));
-    layout->addWidget(listCaption(page, QStringLiteral("Label43")));
+    layout->addWidget(kit::boldCaption(FinalGoalsCaption, page, QStringLiteral("Label43")));
     List8 = goalsList(page, QStringLiteral("List8"));
     List8->setMaximumHeight(110);
     layout->addWidget(List8);
@@ -183,13 +168,13 @@ void Declaring::buildGallery()
     Label50->setWordWrap(false);
     consent->addWidget(Label50, 0, Qt::AlignBottom);
     layout->addLayout(consent);
-    Label51 = namedText(layout, QStringLiteral("Label51"), Hint);
+    Label51 = kit::addNamedText(layout, QStringLiteral("Label51"), Hint);
     Label51->hide();
 
     gallery_ = new Gallery(runtime_, page, this);
     auto *row = new QHBoxLayout;
     auto *goalsColumn = new QVBoxLayout;
-    goalsColumn->addWidget(listCaption(page, QStringLiteral("Label45")));
+    goalsColumn->addWidget(kit::boldCaption(FinalGoalsCaption, page, QStringLiteral("Label45")));
     List9 = goalsList(page, QStringLiteral("List9"));
     List9->setMinimumWidth(180);
     goalsColumn->addWidget(List9, 1);
@@ -224,9 +209,9 @@ void Declaring::buildChosenPicture()
     QWidget *page = f02_.ATab->page(Page::ChosenPicture);
     QVBoxLayout *layout = f02_.pageLayout(Page::ChosenPicture);
     kit::addHeading(layout, QStringLiteral("Label52"), ThirdWayTitle);
-    namedText(layout, QStringLiteral("Label53"),
+    kit::addNamedText(layout, QStringLiteral("Label53"),
               QStringLiteral("Это одна из ваших целей. Помните об этом? Ощутите удовольствия от ее реализации."));
-    Label55 = namedText(layout, QStringLiteral("Label55"), QString());
+    Label55 = kit::addNamedText(layout, QStringLiteral("Label55"), QString());
     QFont bold = Label55->font();
     bold.setBold(true);
     Label55->setFont(bold);

@@ -43,23 +43,6 @@ QListWidget *hiddenList(QWidget *page, const QString &name)
     return list;
 }
 
-QLabel *goalCaption(QWidget *page, const QString &name)
-{
-    QLabel *label = kit::pageText(GoalBenefits::NoGoalsCaption, page);
-    label->setObjectName(name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-QLabel *namedText(QBoxLayout *layout, const QString &name, const QString &text)
-{
-    QLabel *label = kit::addText(layout, text);
-    label->setObjectName(name);
-    return label;
-}
-
 } // namespace
 
 GoalBenefits::GoalBenefits(core::Runtime &runtime, F02 &f02)
@@ -77,7 +60,7 @@ void GoalBenefits::buildInnerBlocks()
     QWidget *page = f02_.ATab->page(Page::InnerBlocks);
     QVBoxLayout *layout = f02_.pageLayout(Page::InnerBlocks);
     kit::addHeading(layout, QStringLiteral("Label96"), QStringLiteral("Проверим свои цели на отсутствие внутренних блокировок"));
-    namedText(layout, QStringLiteral("Label1(23)"),
+    kit::addNamedText(layout, QStringLiteral("Label1(23)"),
               QStringLiteral("Бывает, что цель желанна, а дело не движется. Часто мешают скрытые выгоды: то, чем "
                              "нам дорого нынешнее положение, или то, чем придётся заплатить за исполнение цели. "
                              "Пока они не осознаны, они тихо держат нас на месте. Прежде чем заявлять о целях, "
@@ -101,13 +84,13 @@ void GoalBenefits::buildBenefits()
     QWidget *page = f02_.ATab->page(Page::GoalBenefits);
     QVBoxLayout *layout = f02_.pageLayout(Page::GoalBenefits);
     kit::addHeading(layout, QStringLiteral("Label100"), QStringLiteral("Ищем скрытые выгоды"));
-    namedText(layout, QStringLiteral("Label99"),
+    kit::addNamedText(layout, QStringLiteral("Label99"),
               QStringLiteral("Найдите для этой цели не меньше пяти скрытых выгод или страхов. Будьте искренни: "
                              "эти записи видите только вы."));
-    namedText(layout, QStringLiteral("Label105"),
+    kit::addNamedText(layout, QStringLiteral("Label105"),
               QStringLiteral("Что хорошего в том, что цель пока не достигнута? Чего вы лишитесь, чего боитесь, "
                              "когда она исполнится?"));
-    Label102 = goalCaption(page, QStringLiteral("Label102"));
+    Label102 = kit::boldCaption(GoalBenefits::NoGoalsCaption, page, QStringLiteral("Label102"));
     layout->addWidget(Label102);
 
     auto *table = new QGridLayout;
@@ -149,7 +132,7 @@ void GoalBenefits::buildDecision()
     QWidget *page = f02_.ATab->page(Page::BenefitsDecision);
     QVBoxLayout *layout = f02_.pageLayout(Page::BenefitsDecision);
     kit::addHeading(layout, QStringLiteral("Label106"), QStringLiteral("Отрабатываем  скрытые выгоды"));
-    namedText(layout, QStringLiteral("Label107"),
+    kit::addNamedText(layout, QStringLiteral("Label107"),
               QStringLiteral("Теперь для каждой цели решите, что для вас важнее: оставить её скрытые выгоды или "
                              "идти к цели. Если на пути стоят страхи или неуверенность в себе, прочитайте сначала "
                              "две главы книги «Перемены начинаются с себя»:"));
@@ -167,7 +150,7 @@ void GoalBenefits::buildDecision()
     encyclopedia->addWidget(link);
     encyclopedia->addStretch();
     layout->addLayout(encyclopedia);
-    Label108 = goalCaption(page, QStringLiteral("Label108"));
+    Label108 = kit::boldCaption(GoalBenefits::NoGoalsCaption, page, QStringLiteral("Label108"));
     layout->addWidget(Label108);
     List14 = hiddenList(page, QStringLiteral("List14"));
     layout->addStretch();

@@ -93,6 +93,23 @@ QLabel *addText(QBoxLayout *layout, const QString &text)
     return label;
 }
 
+QLabel *addNamedText(QBoxLayout *layout, const QString &name, const QString &text)
+{
+    QLabel *label = addText(layout, text);
+    label->setObjectName(name);
+    return label;
+}
+
+QLabel *boldCaption(const QString &text, QWidget *parent, const QString &name)
+{
+    QLabel *label = pageText(text, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
 platform::CaptionButton *makeButton(QWidget *parent, const QString &name, const QString &caption)
 {
     auto *button = new platform::CaptionButton(caption, parent);

@@ -30,6 +30,10 @@ PageFrame framePage(QWidget *page, const QString &headerName = QString());
 QLabel *addHeading(QBoxLayout *layout, const QString &name, const QString &text);
 // A paragraph of plain text, wrapped to the page's width.
 QLabel *addText(QBoxLayout *layout, const QString &text);
+// A paragraph named as its page names it.
+QLabel *addNamedText(QBoxLayout *layout, const QString &name, const QString &text);
+// A bold caption over a list, wrapped, named as its page names it.
+QLabel *boldCaption(const QString &text, QWidget *parent, const QString &name);
 // The same two, made without placing them.
 QLabel *pageHeading(const QString &text, QWidget *parent);
 QLabel *pageText(const QString &text, QWidget *parent);
