@@ -1,10 +1,16 @@
 #include "app/program.h"
+#include "app/zastavka.h"
+#include "platform/font_warm_up.h"
 
 #include <QApplication>
 #include <QStringList>
 
 int main(int argc, char **argv)
 {
+    // What needs no display is read while the display is set up.
+    const platform::FontConfigurationLoad fonts;
+    app::Zastavka::startLoadingPicture();
+
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("lumiket"));
     // The whole command line after the program's name, as one text.

@@ -5,6 +5,7 @@
 #include "app/zastavka.h"
 #include "goals/calendar.h"
 #include "goals/f02.h"
+#include "platform/instance_lock.h"
 #include "platform/page_control.h"
 #include "selfcorrection/ask.h"
 #include "selfcorrection/book5.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -194,9 +194,8 @@ QString Program::instanceLockPath(const QString &programDir)
 
 bool Program::lockInstance()
 {
-    instanceLock_ = std::make_unique<QLockFile>(instanceLockPath(programDir()));
-    instanceLock_->setStaleLockTime(0);   // stale only when its process is gone
-    if (instanceLock_->tryLock(0))
+    instanceLock_ = std::make_unique<platform::InstanceLock>();
+    if (instanceLock_->tryLock(instanceLockPath(programDir())))
         return true;
     instanceLock_.reset();
     return false;

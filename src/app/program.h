@@ -8,11 +8,10 @@
 
 #include <memory>
 
-class QLockFile;
-
 namespace selfcorrection { class F01; class Ask; class Book5; }
 namespace goals { class F02; class Calendar; }
 namespace kit { class LargeWindow; }
+namespace platform { class InstanceLock; }
 
 namespace app {
 
@@ -82,7 +81,7 @@ private:
 
     std::unique_ptr<Forms> forms_;
     bool windowModeDecided_ = false;
-    std::unique_ptr<QLockFile> instanceLock_;
+    std::unique_ptr<platform::InstanceLock> instanceLock_;
     QStringList unloadOrder_;
     bool ended_ = false;
 };

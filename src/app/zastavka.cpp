@@ -3,10 +3,41 @@
 #include "core/display_modes.h"
 #include "platform/screen.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QVBoxLayout>
 
+#include <future>
+
 namespace app {
+
+namespace {
+
+// In the form a window is drawn from, so that showing it converts nothing.
+QImage decodedPicture()
+{
+    return QImage(QStringLiteral(":/images/splash.png")).convertToFormat(QImage::Format_RGB32);
+}
+
+std::future<QImage> &loadingPicture()
+{
+    static std::future<QImage> picture;
+    return picture;
+}
+
+QPixmap splashPicture()
+{
+    std::future<QImage> &loading = loadingPicture();
+    return QPixmap::fromImage(loading.valid() ? loading.get() : decodedPicture());
+}
+
+} // namespace
+
+void Zastavka::startLoadingPicture()
+{
+    loadingPicture() = std::async(std::launch::async, decodedPicture);
+}
 
 Zastavka::Zastavka(const platform::Screen &screen) : screen_(screen)
 {
@@ -17,7 +48,7 @@ Zastavka::Zastavka(const platform::Screen &screen) : screen_(screen)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *Image1 = picture_ = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/images/splash.png")));
+    Image1->setPixmap(splashPicture());
     Image1->setScaledContents(true);
     layout->addWidget(Image1);
 }

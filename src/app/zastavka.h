@@ -14,6 +14,10 @@ class Zastavka final : public QWidget {
     Q_OBJECT
 public:
     explicit Zastavka(const platform::Screen &screen);
+    // Starts decoding the splash picture on a thread of its own, before the
+    // application object is made; the splash then takes it from there. Without
+    // it the splash decodes its picture when it is made.
+    static void startLoadingPicture();
     void showCentred();
     // Hides the splash for good: its picture is let go, it is never shown again.
     void hideForGood();
