@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only those that are missing.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config python3 qt6-base-dev libfontconfig-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev xdg-utils)
+packages=(cmake make g++ pkg-config python3 qt6-base-dev libfontconfig-dev libpng-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev xdg-utils)
 # --bench: also what the benchmarks need, a virtual X display for the start-up timing.
 # --fuzz: also clang and its libFuzzer, for the fuzz targets.
 case "${1:-}" in

@@ -1,11 +1,13 @@
 #include "app/zastavka.h"
 
 #include "core/display_modes.h"
+#include "platform/png_picture.h"
 #include "platform/screen.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QResource>
 #include <QVBoxLayout>
 
 #include <future>
@@ -17,7 +19,8 @@ namespace {
 // In the form a window is drawn from, so that showing it converts nothing.
 QImage decodedPicture()
 {
-    return QImage(QStringLiteral(":/images/splash.png")).convertToFormat(QImage::Format_RGB32);
+    const QResource picture(QStringLiteral(":/images/splash.png"));
+    return platform::decodePng(picture.uncompressedData());
 }
 
 std::future<QImage> &loadingPicture()
