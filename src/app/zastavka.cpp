@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QResource>
 #include <QVBoxLayout>
 
 #include <future>
@@ -19,8 +18,7 @@ namespace {
 // In the form a window is drawn from, so that showing it converts nothing.
 QImage decodedPicture()
 {
-    const QResource picture(QStringLiteral(":/images/splash.png"));
-    return platform::decodePng(picture.uncompressedData());
+    return platform::resourcePng(QStringLiteral(":/images/splash.png"));
 }
 
 std::future<QImage> &loadingPicture()

@@ -1,5 +1,7 @@
 #include "platform/png_picture.h"
 
+#include <QResource>
+
 #include <png.h>
 
 #include <cstring>
@@ -29,6 +31,12 @@ QImage decodePng(QByteArrayView bytes)
         return {};
     }
     return image;
+}
+
+QImage resourcePng(const QString &path)
+{
+    const QResource resource(path);
+    return resource.isValid() ? decodePng(resource.uncompressedData()) : QImage();
 }
 
 } // namespace platform

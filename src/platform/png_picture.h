@@ -12,4 +12,7 @@ namespace platform {
 // at any time, the start-up's first moments included.
 QImage decodePng(QByteArrayView bytes);
 
+// The same for a picture built into the program (a ":/..." path).
+QImage resourcePng(const QString &path);
+
 } // namespace platform
