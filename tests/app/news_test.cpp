@@ -2,7 +2,7 @@
 #include "app/f00.h"
 #include "app/news.h"
 #include "app/settings_page.h"
-#include "app/text_fetcher.h"
+#include "app/server_text.h"
 #include "platform/caption_button.h"
 #include "platform/windows1251.h"
 #include "support/file_bytes.h"
