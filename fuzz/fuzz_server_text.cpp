@@ -1,6 +1,6 @@
 // The update server's texts: the body decoded by its Content-Type, then read as a version notice.
 // Input: the Content-Type up to the first LF, the body after it.
-#include "app/text_fetcher.h"
+#include "app/server_text.h"
 #include "app/update_notice.h"
 
 #include <cstdlib>

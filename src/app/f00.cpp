@@ -4,7 +4,6 @@
 #include "app/program.h"
 #include "app/reminders.h"
 #include "app/settings_page.h"
-#include "app/text_fetcher.h"
 #include "app/users_page.h"
 #include "core/display_modes.h"
 #include "goals/f02.h"
@@ -97,7 +96,7 @@ F00::F00(Program &program) : LargeWindow(program), program_(program)
     Timer5 = new QTimer(this);
     Timer5->setInterval(1000);
     connect(Timer5, &QTimer::timeout, this, &F00::Timer5_Timer);
-    news_ = std::make_unique<NewsCheck>(program_, *Timer5, std::make_unique<NetworkTextFetcher>());
+    news_ = std::make_unique<NewsCheck>(program_, *Timer5);
 
     users_ = std::make_unique<UsersPage>(program_, *this);
 

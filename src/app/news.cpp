@@ -1,10 +1,11 @@
 #include "app/news.h"
 
 #include "app/program.h"
-#include "app/text_fetcher.h"
+#include "app/server_text.h"
 #include "app/update_notice.h"
 #include "platform/launcher.h"
 #include "platform/text_file.h"
+#include "platform/web_client.h"
 #include "platform/windows1251.h"
 
 #include <QCoreApplication>
@@ -53,7 +54,7 @@ QUrl onServer(const QString &server, const QString &path)
 QString readTextCopy(const QString &path)
 {
     bool cut = false;
-    const std::optional<QByteArray> bytes = platform::readBytes(path, MaxFetchedBytes + 2, &cut);
+    const std::optional<QByteArray> bytes = platform::readBytes(path, platform::MaxFetchedBytes + 2, &cut);
     if (!bytes || cut)
         return QString();
     QString text = platform::fromWindows1251(*bytes);
@@ -62,8 +63,8 @@ QString readTextCopy(const QString &path)
     return text;
 }
 
-NewsCheck::NewsCheck(Program &program, QTimer &timer5, std::unique_ptr<TextFetcher> fetcher)
-    : program_(program), timer5_(timer5), fetcher_(std::move(fetcher))
+NewsCheck::NewsCheck(Program &program, QTimer &timer5)
+    : program_(program), timer5_(timer5)
 {
 }
 
@@ -89,15 +90,19 @@ NewsCheck::Fetched NewsCheck::fetch(const QUrl &url)
 {
     core::RunState &state = program_.state();
     state.Net_Wait = 0;
-    const std::unique_ptr<TextRequest> request = fetcher_->get(url);
+    const std::unique_ptr<platform::WebTransfer> transfer = program_.web().get(url);
     // The windows and the timers run meanwhile; each tick of Timer5 wakes the wait.
-    while (!request->isFinished() && state.Net_Wait <= MaxWait && !program_.isExiting())
+    while (!transfer->isFinished() && state.Net_Wait <= MaxWait && !program_.isExiting())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    if (!request->isFinished()) {
-        request->abort();
+    if (!transfer->isFinished()) {
+        transfer->abort();
         return {true, std::nullopt};
     }
-    return {false, request->text()};
+    // An empty body is no text.
+    const std::optional<platform::WebAnswer> answer = transfer->answer();
+    if (!answer || answer->body.isEmpty())
+        return {false, std::nullopt};
+    return {false, decodeServerText(answer->body, answer->contentType)};
 }
 
 void NewsCheck::run(bool automatic)

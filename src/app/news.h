@@ -3,7 +3,6 @@
 #include <QString>
 #include <QUrl>
 
-#include <memory>
 #include <optional>
 
 class QTimer;
@@ -11,7 +10,6 @@ class QTimer;
 namespace app {
 
 class Program;
-class TextFetcher;
 
 // The check for news and new versions on the update server: a news text is
 // shown once when it changes, a newer version is offered for download. The
@@ -20,7 +18,8 @@ class TextFetcher;
 class NewsCheck final {
 public:
     // timer5 counts the seconds of each wait (Net_Wait); the check runs it.
-    NewsCheck(Program &program, QTimer &timer5, std::unique_ptr<TextFetcher> fetcher);
+    // The texts come through the program's web client.
+    NewsCheck(Program &program, QTimer &timer5);
     ~NewsCheck();
 
     // The check; automatic (at start-up) only when Read_News is on, and then
@@ -43,7 +42,6 @@ private:
 
     Program &program_;
     QTimer &timer5_;
-    std::unique_ptr<TextFetcher> fetcher_;
     bool running_ = false;
 };
 

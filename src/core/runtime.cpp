@@ -21,6 +21,9 @@ Services Services::system()
     services.registry = std::make_unique<platform::RegistryStore>();
     services.screen = std::make_unique<platform::SystemScreen>();
     services.mounts = std::make_unique<platform::SystemMountTable>();
+    // The network stack is loaded from the program folder in the background.
+    services.web = platform::networkClient(QCoreApplication::applicationDirPath()
+                                           + QStringLiteral("/lumiket-network.so"));
     return services;
 }
 
@@ -39,6 +42,8 @@ Runtime::Runtime(QString programDir, QString commandLine, Services services)
 {
     if (!services_.mounts)
         services_.mounts = std::make_unique<platform::SystemMountTable>();
+    if (!services_.web)
+        services_.web = platform::offlineClient();
 }
 
 Runtime::~Runtime() = default;

@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/registry_store.h"
 #include "platform/screen.h"
+#include "platform/web_client.h"
 
 #include <QObject>
 #include <QString>
@@ -31,6 +32,8 @@ struct Services {
     std::unique_ptr<platform::Screen> screen;
     // The mounted volumes, where the discs are found; the system's own table when not given.
     std::unique_ptr<platform::MountTable> mounts;
+    // The web client of the update server's texts; one that never reaches a server when not given.
+    std::unique_ptr<platform::WebClient> web;
 
     // The real services of a running program.
     static Services system();
@@ -82,6 +85,7 @@ public:
     platform::RegistryStore &registry() { return *services_.registry; }
     const platform::Screen &screen() const { return *services_.screen; }
     const platform::MountTable &mounts() const { return *services_.mounts; }
+    platform::WebClient &web() { return *services_.web; }
 
     WebEndpoints &endpoints() { return endpoints_; }
     UserEvents &userEvents() { return userEvents_; }

@@ -38,6 +38,7 @@ TestServices::TestServices()
     services_.screen = std::move(screen);
     services_.mounts = std::move(mounts);
     services_.registry = std::make_unique<platform::RegistryStore>(configDir_.filePath("registry.txt"));
+    services_.web = platform::networkClient(QStringLiteral(LUMIKET_NETWORK_MODULE));
 }
 
 core::Services TestServices::take()

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+// The web client of the program. The network stack is no part of the
+// executable: it lives in the module lumiket-network.so beside it, which
+// implements these interfaces and is loaded in the background at start-up.
+// Everything here is inline or declared only, so that the module needs none
+// of the platform library.
+namespace platform {
+
+// The most of an answer's body a transfer takes; a longer body counts as no answer.
+inline constexpr qint64 MaxFetchedBytes = 64 * 1024;
+// A transfer is given up after this long without data.
+inline constexpr int TransferTimeoutMs = 5000;
+
+// What a server sent back in full.
+struct WebAnswer {
+    QByteArray body;
+    QByteArray contentType;   // the Content-Type header, as sent
+};
+
+// One HTTP GET on its way.
+class WebTransfer {
+public:
+    virtual ~WebTransfer() = default;
+    virtual bool isFinished() const = 0;
+    // Once finished: the server's answer whatever its status (a 404 or 500 page
+    // counts), or nothing when no answer came in full (refused, broken off,
+    // timed out, aborted, or a body over MaxFetchedBytes).
+    virtual std::optional<WebAnswer> answer() const = 0;
+    // Gives up on an unfinished transfer; it then has no answer.
+    virtual void abort() = 0;
+};
+
+// Starts HTTP GET transfers; the caller runs the events while they go.
+class WebClient {
+public:
+    virtual ~WebClient() = default;
+    virtual std::unique_ptr<WebTransfer> get(const QUrl &url) = 0;
+};
+
+// A client whose every transfer finishes at once without an answer.
+std::unique_ptr<WebClient> offlineClient();
+
+// The client of the module at modulePath. The module is loaded on a thread of
+// its own from now on; the first get() waits for it and makes the module's
+// client on the calling thread, which must run the events. Without a loadable
+// module every transfer finishes at once without an answer, and the reason is
+// written once as a warning.
+std::unique_ptr<WebClient> networkClient(const QString &modulePath);
+
+// The module's one exported function: a new client, owned by the caller.
+using WebClientFactory = WebClient *(*)();
+inline constexpr char WebClientFactoryName[] = "lumiket_new_web_client";
+
+} // namespace platform
