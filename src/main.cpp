@@ -9,6 +9,10 @@ int main(int argc, char **argv)
 {
     // What needs no display is read while the display is set up.
     const platform::FontConfigurationLoad fonts;
+    // Without a session bus there is none to reach: asking for one would only
+    // try to start a bus launcher, which holds up the first window.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     app::Zastavka::startLoadingPicture();
 
     QApplication app(argc, argv);

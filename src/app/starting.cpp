@@ -29,7 +29,10 @@ void Start_Prog(Program &program)
 
     QDir().mkpath(program.path(QStringLiteral("UserData")));
     QDir().mkpath(program.path(QStringLiteral("UserData/Гость")));
-    platform::writeLines(program.path(QStringLiteral("UserData/Гость/password.ini")), {QString()});
+    // The guest has no password: one empty line, written when the file holds anything else.
+    const QString guestPassword = program.path(QStringLiteral("UserData/Гость/password.ini"));
+    if (platform::readBytes(guestPassword, 16) != QByteArray("\r\n"))
+        platform::writeLines(guestPassword, {QString()});
     program.Write_Trace();
 
     // The reading order's titles and the texts of the self-correction

@@ -155,9 +155,14 @@ bool Test_Dir(const QString &folder)
     const QString probe = freeProbe(folder);
     if (probe.isEmpty())
         return false;
-    bool readBack = false;
-    if (platform::writeLines(probe, {QStringLiteral("YES")}))
-        readBack = platform::FieldReader::open(probe, 64).nextField() == QLatin1String("YES");
+    // A file of its own, made new: nothing that was there is ever written over or
+    // removed, and a probe that is removed at once needs no flush to the disc.
+    QFile file(probe);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const bool written = file.write("YES\r\n") == 5 && file.flush();
+    file.close();
+    const bool readBack = written && platform::FieldReader::open(probe, 64).nextField() == QLatin1String("YES");
     QFile::remove(probe);
     return readBack;
 }

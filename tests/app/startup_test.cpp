@@ -27,6 +27,10 @@
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <sys/stat.h>
+
 namespace {
 
 // Copies the shipped content into the test's program folder.
@@ -36,6 +40,12 @@ void layOutContent(const TestProgram &test)
     QDir().mkpath(test.path("Data"));
     for (const QString &name : QDir(source).entryList(QDir::Files))
         QFile::copy(source + '/' + name, test.path("Data/" + name));
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
 bool boldAt(const platform::RichTextBox &box, int position)
@@ -109,6 +119,34 @@ TEST(StartUp, FullScreenWithTraceFromTheDebugKeyword)
     ASSERT_GE(lines.size(), 2);
     EXPECT_TRUE(lines.first().endsWith(" : 1")) << lines.first().toStdString();
     EXPECT_EQ(test.state().Trace_Count, 0);
+}
+
+TEST(StartUp, TheGuestsPasswordFileIsOneEmptyLineAfterEveryStart)
+{
+    const struct {
+        const char *name;
+        std::optional<QByteArray> before;
+        bool rewritten;
+    } cases[] = {
+        {"missing", std::nullopt, true},
+        {"already one empty line", QByteArray("\r\n"), false},
+        {"a password", QByteArray("c2VjcmV0\r\n"), true},
+        {"empty", QByteArray(), true},
+        {"an empty line without its end", QByteArray("\r"), true},
+        {"garbage", QByteArray("\xff\x00\r\n\r\n", 6), true},
+    };
+    for (const auto &c : cases) {
+        TestProgram test;
+        const QString path = test.path("UserData/Гость/password.ini");
+        QDir().mkpath(test.path("UserData/Гость"));
+        if (c.before)
+            platform::writeBytes(path, *c.before);
+        const ino_t before = inodeOf(path);
+        ASSERT_TRUE(test.program().start()) << c.name;
+        EXPECT_EQ(fileBytes(path), QByteArray("\r\n")) << c.name;
+        // A file written anew is a new file in its folder.
+        EXPECT_EQ(inodeOf(path) != before, c.rewritten) << c.name;
+    }
 }
 
 TEST(StartUp, SecondInstanceIsRefusedAndTouchesNoFile)
