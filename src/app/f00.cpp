@@ -309,7 +309,14 @@ void F00::Ask_Nastr()
     settings().Ask_Nastr();
 }
 
-void F00::Get_Mes(bool automatic)
+void F00::layOutBeforeShowing()
+{
+    ensurePolished();
+    if (layout())
+        layout()->activate();
+}
+
+void F00::Get_Mes(bool automatic, std::function<void()> meanwhile)
 {
     if (news_->isRunning())
         return;
@@ -317,7 +324,7 @@ void F00::Get_Mes(bool automatic)
     // (a page not built yet has no button to wait).
     if (settings_)
         settings_->Command1->setEnabled(false);
-    news_->Get_Mes(automatic);
+    news_->Get_Mes(automatic, std::move(meanwhile));
     if (settings_)
         settings_->Command1->setEnabled(true);
 }

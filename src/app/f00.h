@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -73,7 +74,8 @@ public:
     // Asks the question; on Yes opens the goals workspace at the week's results.
     void offerWeeklyResults(const QString &question);
     // The news check; automatic is true at start-up.
-    void Get_Mes(bool automatic);
+    // meanwhile: see NewsCheck::Get_Mes.
+    void Get_Mes(bool automatic, std::function<void()> meanwhile = {});
     // The check for a new version of the program.
     void Command1_Click();
     // One second of a wait of the news check.
@@ -82,6 +84,9 @@ public:
     void Timer2_Timer();
     void Timer3_Timer();
 
+    // Measures the window's texts and lays out its controls, as showing it would;
+    // showing it later then only places what is laid out.
+    void layOutBeforeShowing();
     // The empty start page, and the version at the bottom left, at start-up.
     void showStartPageAndVersion();
     // The recommendations and help texts, at start-up.

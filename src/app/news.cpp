@@ -12,6 +12,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <utility>
+
 namespace app {
 
 namespace {
@@ -75,14 +77,16 @@ void NewsCheck::Timer5_Timer()
     ++program_.state().Net_Wait;
 }
 
-void NewsCheck::Get_Mes(bool automatic)
+void NewsCheck::Get_Mes(bool automatic, std::function<void()> meanwhile)
 {
     if (running_ || (automatic && !program_.state().Read_News))
         return;
     running_ = true;
+    meanwhile_ = std::move(meanwhile);
     timer5_.start();
     run(automatic);
     timer5_.stop();
+    meanwhile_ = {};
     running_ = false;
 }
 
@@ -91,6 +95,8 @@ NewsCheck::Fetched NewsCheck::fetch(const QUrl &url)
     core::RunState &state = program_.state();
     state.Net_Wait = 0;
     const std::unique_ptr<platform::WebTransfer> transfer = program_.web().get(url);
+    if (meanwhile_)
+        std::exchange(meanwhile_, {})();
     // The windows and the timers run meanwhile; each tick of Timer5 wakes the wait.
     while (!transfer->isFinished() && state.Net_Wait <= MaxWait && !program_.isExiting())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

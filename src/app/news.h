@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 class QTimer;
@@ -24,7 +25,9 @@ public:
 
     // The check; automatic (at start-up) only when Read_News is on, and then
     // silent unless there is something new. Returns at once while a check runs.
-    void Get_Mes(bool automatic);
+    // meanwhile, when given, runs once as soon as the first request is on its
+    // way, before its answer is awaited.
+    void Get_Mes(bool automatic, std::function<void()> meanwhile = {});
     bool isRunning() const { return running_; }
 
     // One second of a wait.
@@ -43,6 +46,7 @@ private:
     Program &program_;
     QTimer &timer5_;
     bool running_ = false;
+    std::function<void()> meanwhile_;
 };
 
 // A copy of a text, mes.txt or update.txt: the text as written, without its

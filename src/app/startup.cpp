@@ -68,7 +68,9 @@ void F00::Form_Load()
     state.User_Dir = program_.path(QStringLiteral("UserData/Гость"));
     core::Load_Nastr(program_);
     dbg();
-    Get_Mes(true);
+    // The start window measures its texts while the update server is asked:
+    // the first text measured loads the fonts, which takes a while.
+    Get_Mes(true, [this] { layOutBeforeShowing(); });
     dbg();
     Start_Prog(program_);
     program_.Write_Trace();

@@ -313,6 +313,37 @@ TEST_F(NewsCheckTest, EndingTheProgramDuringAWaitEndsTheCheck)
     EXPECT_FALSE(f00().Timer5->isActive());
 }
 
+TEST_F(NewsCheckTest, WorkGivenForTheWaitRunsOnceBeforeTheFirstAnswerIsRead)
+{
+    server.set("/info/update.txt", Notice);
+    server.set("/info/mes.txt", News);
+    QStringList seen;
+    test.state().Read_News = true;
+    answer("ON");
+    f00().Get_Mes(true, [&] { seen << QString::number(test.dialogs().boxes().size()); });
+    EXPECT_EQ(seen, QStringList({"0"}));   // once, before any box
+    EXPECT_EQ(test.dialogs().texts().size(), 2);
+
+    // An automatic check that does not run does not run it either, nor does a later check.
+    seen.clear();
+    test.state().Read_News = false;
+    f00().Get_Mes(true, [&] { seen << "off"; });
+    answer("O");
+    f00().Get_Mes(false);
+    EXPECT_TRUE(seen.isEmpty());
+}
+
+TEST_F(NewsCheckTest, TheStartWindowIsLaidOutWhileTheStartUpCheckWaits)
+{
+    server.set("/info/update.txt", Reply{{}, "text/plain", "200 OK", Mode::Silent});
+    QSize menuButtonDuringTheWait;
+    QTimer::singleShot(30, [&] { menuButtonDuringTheWait = f00().XpB[1]->size(); });
+    ASSERT_TRUE(test.program().start());
+    // Laid out while still hidden: the menu's buttons had their size before the window showed.
+    EXPECT_EQ(menuButtonDuringTheWait.width(), 250);
+    EXPECT_EQ(f00().XpB[1]->width(), 250);
+}
+
 TEST_F(NewsCheckTest, TheStartUpChecksForTheGuest)
 {
     server.set("/info/mes.txt", News);
