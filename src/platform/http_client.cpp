@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -26,11 +27,26 @@ struct Address {
     socklen_t length = 0;
 };
 
-// A name lookup on its way. Its thread posts the addresses to the context
-// object, unless the transfer gave the lookup up first (context null).
+// A name lookup on its way, shared by the transfer and the lookup's thread.
+// The thread leaves the addresses here and calls the context back, unless the
+// transfer gave the lookup up first (context null).
 struct Lookup {
     std::mutex mutex;
     QObject *context = nullptr;
+    bool done = false;
+    std::vector<Address> addresses;   // none: the name is unknown
+};
+
+// Lives on the transfer's thread: the lookups' threads call it back through the
+// event loop, which the call also wakes.
+class LookupContext final : public QObject {
+    Q_OBJECT
+public:
+    explicit LookupContext(std::function<void()> lookedUp) : lookedUp_(std::move(lookedUp)) {}
+    Q_INVOKABLE void lookedUp() { lookedUp_(); }
+
+private:
+    std::function<void()> lookedUp_;
 };
 
 class HttpTransfer final : public WebTransfer {
@@ -45,7 +61,7 @@ public:
 private:
     void start(const QUrl &url);
     void lookUp(const std::string &host, const std::string &port);
-    void lookedUp(const std::shared_ptr<Lookup> &lookup, std::vector<Address> addresses);
+    void lookedUp();
     void giveUpLookup();
     void connectNext();
     void connected();
@@ -56,7 +72,7 @@ private:
     void finish(std::optional<WebAnswer> answer);
     void closeSocket();
 
-    QObject context_;   // lives on the calling thread: the lookups' answers come to it
+    LookupContext context_{[this] { lookedUp(); }};
     QSocketNotifier readNotifier_{QSocketNotifier::Read};
     QSocketNotifier writeNotifier_{QSocketNotifier::Write};
     QTimer timer_;
@@ -129,12 +145,12 @@ void HttpTransfer::start(const QUrl &url)
 
 void HttpTransfer::lookUp(const std::string &host, const std::string &port)
 {
+    giveUpLookup();
     auto lookup = std::make_shared<Lookup>();
     lookup->context = &context_;
     lookup_ = lookup;
     // getaddrinfo blocks; the thread owns its share of the lookup and may outlive the transfer.
-    HttpTransfer *transfer = this;   // only called back through the context, which dies with it
-    std::thread([lookup, transfer, host, port] {
+    std::thread([lookup, host, port] {
         addrinfo hints{};
         hints.ai_family = AF_UNSPEC;
         hints.ai_socktype = SOCK_STREAM;
@@ -150,21 +166,25 @@ void HttpTransfer::lookUp(const std::string &host, const std::string &port)
             freeaddrinfo(found);
         }
         const std::lock_guard<std::mutex> lock(lookup->mutex);
-        if (!lookup->context)
-            return;
-        QMetaObject::invokeMethod(
-            lookup->context,
-            [lookup, transfer, addresses = std::move(addresses)]() mutable {
-                transfer->lookedUp(lookup, std::move(addresses));
-            },
-            Qt::QueuedConnection);
+        lookup->addresses = std::move(addresses);
+        lookup->done = true;
+        if (lookup->context)
+            QMetaObject::invokeMethod(lookup->context, "lookedUp", Qt::QueuedConnection);
     }).detach();
 }
 
-void HttpTransfer::lookedUp(const std::shared_ptr<Lookup> &lookup, std::vector<Address> addresses)
+void HttpTransfer::lookedUp()
 {
-    if (lookup != lookup_)
-        return;   // a lookup given up for a later one
+    if (!lookup_)
+        return;
+    std::vector<Address> addresses;
+    {
+        const std::lock_guard<std::mutex> lock(lookup_->mutex);
+        if (!lookup_->done)
+            return;   // the call of a lookup given up for this one
+        addresses = std::move(lookup_->addresses);
+        lookup_->context = nullptr;
+    }
     lookup_.reset();
     addresses_ = std::move(addresses);
     nextAddress_ = 0;
@@ -328,3 +348,5 @@ std::unique_ptr<WebTransfer> HttpClient::get(const QUrl &url)
 }
 
 } // namespace platform
+
+#include "http_client.moc"
