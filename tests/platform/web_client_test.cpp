@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QMap>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -428,4 +429,25 @@ TEST(HttpClient, ATransferDroppedWhileItsNameIsLookedUpLeavesTheLookupHarmless)
     runEvents(200);
     EXPECT_TRUE(aborted->isFinished());
     EXPECT_FALSE(aborted->answer());
+}
+
+TEST(HttpClient, ANameIsLookedUpAndItsAddressesTriedInTurn)
+{
+    // Where the name has an IPv6 address too, one of the two servers is reached only after the other address failed.
+    RawServer four(QHostAddress::LocalHost);
+    four.set("/t", {{byLength("by name")}});
+    const QUrl url(four.address());
+    const std::optional<platform::WebAnswer> answer = fetch(QStringLiteral("http://localhost:%1/t").arg(url.port()));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->body, "by name");
+    ASSERT_EQ(four.heads.size(), 1);
+    EXPECT_TRUE(four.heads[0].contains("\r\nHost: localhost:" + QByteArray::number(url.port()) + "\r\n"));
+
+    RawServer six(QHostAddress::LocalHostIPv6);
+    if (!six.isListening() || QHostInfo::fromName("localhost").addresses().size() < 2)
+        return;
+    six.set("/t", {{byLength("by name over six")}});
+    const std::optional<platform::WebAnswer> sixAnswer =
+        fetch(QStringLiteral("http://localhost:%1/t").arg(QUrl(six.address()).port()));
+    EXPECT_TRUE(sixAnswer);
 }
