@@ -77,8 +77,6 @@ core::Services quietServices()
     core::Services services = core::Services::system();
     services.dialogs = std::make_unique<SilentDialogs>();
     services.launcher = std::make_unique<NoLauncher>();
-    // The program's network module, as beside the executable.
-    services.web = platform::networkClient(QStringLiteral(LUMIKET_NETWORK_MODULE));
     return services;
 }
 

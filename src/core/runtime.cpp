@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "core/user_file.h"
 
+#include "platform/http_client.h"
 #include "platform/text_file.h"
 
 #include <QCoreApplication>
@@ -21,9 +22,7 @@ Services Services::system()
     services.registry = std::make_unique<platform::RegistryStore>();
     services.screen = std::make_unique<platform::SystemScreen>();
     services.mounts = std::make_unique<platform::SystemMountTable>();
-    // The network stack is loaded from the program folder in the background.
-    services.web = platform::networkClient(QCoreApplication::applicationDirPath()
-                                           + QStringLiteral("/lumiket-network.so"));
+    services.web = std::make_unique<platform::HttpClient>();
     return services;
 }
 

@@ -1,17 +1,14 @@
 #pragma once
 
 #include <QByteArray>
-#include <QString>
 #include <QUrl>
 
 #include <memory>
 #include <optional>
 
-// The web client of the program. The network stack is no part of the
-// executable: it lives in the module lumiket-network.so beside it, which
-// implements these interfaces and is loaded in the background at start-up.
-// Everything here is inline or declared only, so that the module needs none
-// of the platform library.
+// The web client of the program: the interfaces through which it asks a web
+// server, so that tests and the offline client stand in for the real one
+// (platform/http_client.h).
 namespace platform {
 
 // The most of an answer's body a transfer takes; a longer body counts as no answer.
@@ -47,16 +44,5 @@ public:
 
 // A client whose every transfer finishes at once without an answer.
 std::unique_ptr<WebClient> offlineClient();
-
-// The client of the module at modulePath. The module is loaded on a thread of
-// its own from now on; the first get() waits for it and makes the module's
-// client on the calling thread, which must run the events. Without a loadable
-// module every transfer finishes at once without an answer, and the reason is
-// written once as a warning.
-std::unique_ptr<WebClient> networkClient(const QString &modulePath);
-
-// The module's one exported function: a new client, owned by the caller.
-using WebClientFactory = WebClient *(*)();
-inline constexpr char WebClientFactoryName[] = "lumiket_new_web_client";
 
 } // namespace platform

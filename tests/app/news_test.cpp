@@ -374,31 +374,26 @@ TEST(ServerText, CharsetsByteOrderMarksAndLineEnds)
         EXPECT_EQ(app::decodeServerText(c.body, c.contentType), c.text) << c.name;
 }
 
-TEST(NewsWithoutTheNetworkModule, TheCheckEndsAsWithNoConnection)
+TEST(NewsOffline, TheCheckEndsAsWithNoConnection)
 {
-    QTemporaryDir folder;
-    putBytes(folder.filePath("lumiket-network.so"), "not a module\n");
-    const QString paths[] = {folder.filePath("missing/lumiket-network.so"), folder.filePath("lumiket-network.so")};
     HttpResponder server;
     server.set("/info/update.txt", Notice);
     server.set("/info/mes.txt", News);
-    for (const QString &path : paths) {
-        TestServices services;
-        core::Services given = services.take();
-        given.web = platform::networkClient(path);
-        QTemporaryDir programDir;
-        app::Program program(programDir.path(), QString(), std::move(given));
-        program.endpoints().updateServer = server.address();
-        program.state().Read_News = true;
+    TestServices services;
+    core::Services given = services.take();
+    given.web = platform::offlineClient();
+    QTemporaryDir programDir;
+    app::Program program(programDir.path(), QString(), std::move(given));
+    program.endpoints().updateServer = server.address();
+    program.state().Read_News = true;
 
-        services.dialogs().answerMessage(platform::MessageAnswer::Ok);
-        program.f00().Get_Mes(false);
-        program.f00().Get_Mes(true);   // automatic: silent
+    services.dialogs().answerMessage(platform::MessageAnswer::Ok);
+    program.f00().Get_Mes(false);
+    program.f00().Get_Mes(true);   // automatic: silent
 
-        EXPECT_EQ(services.dialogs().texts(), QStringList({NoConnection})) << path.toStdString();
-        EXPECT_TRUE(services.dialogs().allAnswersUsed());
-        EXPECT_FALSE(program.f00().Timer5->isActive());
-        EXPECT_FALSE(QFile::exists(programDir.filePath("mes.txt")));
-    }
+    EXPECT_EQ(services.dialogs().texts(), QStringList({NoConnection}));
+    EXPECT_TRUE(services.dialogs().allAnswersUsed());
+    EXPECT_FALSE(program.f00().Timer5->isActive());
+    EXPECT_FALSE(QFile::exists(programDir.filePath("mes.txt")));
     EXPECT_TRUE(server.requests().isEmpty());
 }

@@ -1,5 +1,7 @@
 #include "support/test_services.h"
 
+#include "platform/http_client.h"
+
 #include <QDir>
 
 double ScriptedRandom::next()
@@ -38,7 +40,7 @@ TestServices::TestServices()
     services_.screen = std::move(screen);
     services_.mounts = std::move(mounts);
     services_.registry = std::make_unique<platform::RegistryStore>(configDir_.filePath("registry.txt"));
-    services_.web = platform::networkClient(QStringLiteral(LUMIKET_NETWORK_MODULE));
+    services_.web = std::make_unique<platform::HttpClient>();
 }
 
 core::Services TestServices::take()
