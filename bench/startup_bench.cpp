@@ -3,6 +3,7 @@
 #include "app/f00.h"
 #include "core/jokes.h"
 #include "app/program.h"
+#include "app/zastavka.h"
 #include "platform/text_file.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -106,13 +109,17 @@ void BM_StartUp_Whole(benchmark::State &state)
 {
     ProgramFolder folder;
     for (auto _ : state) {
-        app::Program program(folder.dir.path(), QString(), quietServices());
-        program.endpoints().updateServer = deadUpdateServer();   // the news check stays on this machine
-        FirstPaint paint(program.f00());
-        if (!program.start() || !program.f00().isVisible() || !paint.wait())
+        app::Zastavka::startLoadingPicture();   // as the program's main does
+        auto program = std::make_unique<app::Program>(folder.dir.path(), QString(), quietServices());
+        program->endpoints().updateServer = deadUpdateServer();   // the news check stays on this machine
+        FirstPaint paint(program->f00());
+        if (!program->start() || !program->f00().isVisible() || !paint.wait())
             state.SkipWithError("the start window was not shown");
+        // Not timed: the workspaces, which load after the first paint, and the
+        // program's end with all its windows.
         state.PauseTiming();
-        QApplication::processEvents();   // the workspaces load after the first paint; not timed
+        QApplication::processEvents();
+        program.reset();
         state.ResumeTiming();
     }
 }

@@ -14,10 +14,17 @@
 #include "selfcorrection/f01.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 
 namespace app {
+
+namespace {
+
+constexpr qint64 EventPassEveryMs = 10;
+
+} // namespace
 
 void Start_Prog(Program &program)
 {
@@ -44,8 +51,17 @@ void Start_Prog(Program &program)
     const QString jokesPath = program.path(QStringLiteral("Data/4.res"));
     if (QFileInfo::exists(jokesPath)) {
         platform::FieldReader reader = platform::FieldReader::open(jokesPath);
-        state.Anekdot_Count = core::readJokes(reader, state.Anekdot, core::RunState::MaxJokes,
-                                              [&program] { program.pumpEvents(); });
+        // The windows and timers run while the jokes are read, as after each of
+        // their fields, but at most once every few milliseconds: a pass of the
+        // event loop costs more than reading a field.
+        QElapsedTimer sincePass;
+        sincePass.start();
+        state.Anekdot_Count = core::readJokes(reader, state.Anekdot, core::RunState::MaxJokes, [&] {
+            if (sincePass.elapsed() >= EventPassEveryMs) {
+                program.pumpEvents();
+                sincePass.restart();
+            }
+        });
     }
     program.Write_Trace();
 
