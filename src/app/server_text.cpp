@@ -27,15 +27,6 @@ QByteArray charsetOf(const QByteArray &contentType)
     return {};
 }
 
-QString withCrLf(const QString &text)
-{
-    QString lines = text;
-    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return lines;
-}
-
 std::optional<QString> utf8(const QByteArray &body)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -62,7 +53,7 @@ QString decodeServerText(const QByteArray &body, const QByteArray &contentType)
     }
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    return withCrLf(text);
+    return platform::toFileLineBreaks(text);
 }
 
 } // namespace app
