@@ -7,6 +7,7 @@
 // its time, its baseline's and the ratio; a user notices more than two frames,
 // so each should stay within 33 ms.
 #include "app/program.h"
+#include "silent_services.h"
 #include "core/coded_lines.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
@@ -27,25 +28,6 @@
 #include <vector>
 
 namespace {
-
-class SilentDialogs final : public platform::Dialogs {
-public:
-    platform::MessageAnswer message(const QString &, platform::MessageButtons buttons, platform::MessageIcon,
-                                    const QString &) override
-    {
-        return buttons == platform::MessageButtons::YesNo ? platform::MessageAnswer::No
-                                                          : platform::MessageAnswer::Ok;
-    }
-    QString input(const QString &, const QString &, const QString &) override { return {}; }
-    QString password(const QString &, const QString &) override { return {}; }
-    QString openFile(const QString &, const QString &, const QString &) override { return {}; }
-};
-
-class NoLauncher final : public platform::Launcher {
-public:
-    bool startProgram(const QString &, const QStringList &, const QString &) override { return false; }
-    bool openUrl(const QUrl &) override { return false; }
-};
 
 // 600 Cyrillic characters (letters, blanks and a line break every 60).
 QString cellText(int row, int column)
@@ -91,8 +73,8 @@ struct DiaryProgram {
         for (const QString &name : QDir(source).entryList(QDir::Files))
             QFile::copy(source + '/' + name, dir.path() + "/Data/" + name);
         core::Services services = core::Services::system();
-        services.dialogs = std::make_unique<SilentDialogs>();
-        services.launcher = std::make_unique<NoLauncher>();
+        services.dialogs = std::make_unique<bench::SilentDialogs>();
+        services.launcher = std::make_unique<bench::NoLauncher>();
         program = std::make_unique<app::Program>(dir.path(), QString(), std::move(services));
         program->start();
         userDir = dir.path() + "/UserData/Анна";

@@ -2,6 +2,7 @@
 // line breaks) read into its page, written back and scrolled one row, on the
 // real page offscreen, beside reading the same file whole with QFile.
 #include "app/program.h"
+#include "silent_services.h"
 #include "core/coded_lines.h"
 #include "goals/f02.h"
 #include "goals/self_esteem.h"
@@ -32,12 +33,6 @@ public:
     QString openFile(const QString &, const QString &, const QString &) override { return {}; }
 };
 
-class NoLauncher final : public platform::Launcher {
-public:
-    bool startProgram(const QString &, const QStringList &, const QString &) override { return false; }
-    bool openUrl(const QUrl &) override { return false; }
-};
-
 QString entry(int row, int column)
 {
     QString text = QStringLiteral("Запись %1, колонка %2.\n").arg(row).arg(column);
@@ -66,7 +61,7 @@ struct FullJournal {
         platform::writeLines(path, core::encodeLines(texts));
         core::Services services = core::Services::system();
         services.dialogs = std::make_unique<QuietDialogs>();
-        services.launcher = std::make_unique<NoLauncher>();
+        services.launcher = std::make_unique<bench::NoLauncher>();
         program = std::make_unique<app::Program>(dir.path(), QString(), std::move(services));
         program->state().User_Name = QStringLiteral("Мария");
         program->state().User_Dir = user;

@@ -1,6 +1,7 @@
 // The whole start-up, from the program object's creation to the start window
 // shown, beside one bare window of the same size shown in the same run.
 #include "app/f00.h"
+#include "silent_services.h"
 #include "core/jokes.h"
 #include "app/program.h"
 #include "app/zastavka.h"
@@ -20,26 +21,6 @@
 #include <memory>
 
 namespace {
-
-// Answers every box with its first button; the start-up shows none here.
-class SilentDialogs final : public platform::Dialogs {
-public:
-    platform::MessageAnswer message(const QString &, platform::MessageButtons buttons, platform::MessageIcon,
-                                    const QString &) override
-    {
-        return buttons == platform::MessageButtons::YesNo ? platform::MessageAnswer::No
-                                                          : platform::MessageAnswer::Ok;
-    }
-    QString input(const QString &, const QString &, const QString &) override { return {}; }
-    QString password(const QString &, const QString &) override { return {}; }
-    QString openFile(const QString &, const QString &, const QString &) override { return {}; }
-};
-
-class NoLauncher final : public platform::Launcher {
-public:
-    bool startProgram(const QString &, const QStringList &, const QString &) override { return false; }
-    bool openUrl(const QUrl &) override { return false; }
-};
 
 QByteArray generatedJokes(int count)
 {
@@ -78,8 +59,8 @@ QString deadUpdateServer()
 core::Services quietServices()
 {
     core::Services services = core::Services::system();
-    services.dialogs = std::make_unique<SilentDialogs>();
-    services.launcher = std::make_unique<NoLauncher>();
+    services.dialogs = std::make_unique<bench::SilentDialogs>();
+    services.launcher = std::make_unique<bench::NoLauncher>();
     return services;
 }
 
