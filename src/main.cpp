@@ -8,7 +8,7 @@
 int main(int argc, char **argv)
 {
     // What needs no display is read while the display is set up.
-    const platform::FontConfigurationLoad fonts;
+    platform::FontConfigurationLoad fonts;
     // Without a session bus there is none to reach: asking for one would only
     // try to start a bus launcher, which holds up the first window.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
@@ -16,6 +16,7 @@ int main(int argc, char **argv)
     app::Zastavka::startLoadingPicture();
 
     QApplication app(argc, argv);
+    fonts.nameTheInstalledFamily();
     app.setApplicationName(QStringLiteral("lumiket"));
     // The whole command line after the program's name, as one text.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <future>
@@ -57,7 +58,8 @@ Zastavka::Zastavka(const platform::Screen &screen) : screen_(screen)
 void Zastavka::hideForGood()
 {
     hide();
-    picture_->clear();
+    // Letting the picture go takes a while; the start window is shown first.
+    QTimer::singleShot(0, this, [this] { picture_->clear(); });
 }
 
 void Zastavka::showCentred()

@@ -19,7 +19,8 @@ public:
     // it the splash decodes its picture when it is made.
     static void startLoadingPicture();
     void showCentred();
-    // Hides the splash for good: its picture is let go, it is never shown again.
+    // Hides the splash for good: it is never shown again, and its picture is let
+    // go once the events of the moment have been handled.
     void hideForGood();
 
 private:

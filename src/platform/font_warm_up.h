@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <thread>
 
 namespace platform {
@@ -15,7 +17,17 @@ public:
     FontConfigurationLoad(const FontConfigurationLoad &) = delete;
     FontConfigurationLoad &operator=(const FontConfigurationLoad &) = delete;
 
+    // Once the application object is made. Where the desktop names no font,
+    // Qt asks for "Sans Serif", which no font is called: it is the font
+    // configuration's alias of the sans-serif family it prefers. Qt finds that
+    // family by sorting every installed font against the alias when the first
+    // text is measured. The thread has already asked the configuration which
+    // family the alias stands for; the application's font is given that
+    // family, so the text is drawn in the same font without the sorting.
+    void nameTheInstalledFamily();
+
 private:
+    QString defaultFamilyDrawn_;   // written by the thread, read once it is joined
     std::thread thread_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/http_client.h"
 
 #include "platform/http_response.h"
+#include "platform/name_cache.h"
 
 #include <QObject>
 #include <QSocketNotifier>
@@ -22,10 +23,7 @@ namespace platform {
 
 namespace {
 
-struct Address {
-    sockaddr_storage storage{};
-    socklen_t length = 0;
-};
+using Address = SocketAddress;
 
 // A name lookup on its way, shared by the transfer and the lookup's thread.
 // The thread leaves the addresses here and calls the context back, unless the
@@ -149,8 +147,15 @@ void HttpTransfer::lookUp(const std::string &host, const std::string &port)
     auto lookup = std::make_shared<Lookup>();
     lookup->context = &context_;
     lookup_ = lookup;
+    const std::string name = host + ':' + port;
+    if (std::optional<std::vector<Address>> kept = NameCache::shared().find(name, NameCache::Clock::now())) {
+        lookup->addresses = std::move(*kept);
+        lookup->done = true;
+        QMetaObject::invokeMethod(&context_, "lookedUp", Qt::QueuedConnection);
+        return;
+    }
     // getaddrinfo blocks; the thread owns its share of the lookup and may outlive the transfer.
-    std::thread([lookup, host, port] {
+    std::thread([lookup, host, port, name] {
         addrinfo hints{};
         hints.ai_family = AF_UNSPEC;
         hints.ai_socktype = SOCK_STREAM;
@@ -165,6 +170,7 @@ void HttpTransfer::lookUp(const std::string &host, const std::string &port)
             }
             freeaddrinfo(found);
         }
+        NameCache::shared().keep(name, addresses, NameCache::Clock::now());
         const std::lock_guard<std::mutex> lock(lookup->mutex);
         lookup->addresses = std::move(addresses);
         lookup->done = true;
