@@ -75,8 +75,13 @@ QLabel *hintLabel(const QString &name, const QString &text, QWidget *parent)
 UsersPage::UsersPage(Program &program, F00 &f00) : program_(program), f00_(f00)
 {
     buildGreetingPage();
-    buildUsersPage();
+}
 
+void UsersPage::buildUsersPage()
+{
+    if (List1)
+        return;
+    layOutUsersPage();
     connect(XpB8, &QPushButton::clicked, this, &UsersPage::XpB8_Click);
     connect(XpB9, &QPushButton::clicked, this, &UsersPage::XpB9_Click);
     connect(XpB10, &QPushButton::clicked, this, &UsersPage::XpB10_Click);
@@ -84,6 +89,7 @@ UsersPage::UsersPage(Program &program, F00 &f00) : program_(program), f00_(f00)
     // A click on the entry already chosen acts as a click too.
     connect(List1, &QListWidget::itemClicked, this, &UsersPage::List1_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, &UsersPage::XpB9_Click);
+    UsersList();
 }
 
 void UsersPage::buildGreetingPage()
@@ -113,7 +119,7 @@ void UsersPage::makeGreetingBox()
     page->layout()->addWidget(Text1);
 }
 
-void UsersPage::buildUsersPage()
+void UsersPage::layOutUsersPage()
 {
     QWidget *page = f00_.ATab->page(1);
     auto *layout = new QVBoxLayout(page);
@@ -212,6 +218,7 @@ void UsersPage::disableEntryButtons()
 
 void UsersPage::XpB3_Click()
 {
+    buildUsersPage();
     core::RunState &state = program_.state();
     if (state.Nastr_Changed)
         f00_.Ask_Nastr();
@@ -238,7 +245,7 @@ void UsersPage::XpB4_Click()
 
 void UsersPage::List1_Click()
 {
-    if (!List1->currentItem())
+    if (!List1 || !List1->currentItem())
         return;
     XpB9->setEnabled(selectedName() != core::GuestName);
     XpB10->setEnabled(true);
@@ -246,11 +253,13 @@ void UsersPage::List1_Click()
 
 void UsersPage::UsersList()
 {
-    List1->clear();
-    for (const QString &name : userFolderNames(program_.path(QStringLiteral("UserData")))) {
-        List1->addItem(name);
+    const QStringList names = userFolderNames(program_.path(QStringLiteral("UserData")));
+    if (!names.isEmpty())
         program_.state().Users_Exist = true;
-    }
+    if (!List1)
+        return;   // the page is filled when it is first shown
+    List1->clear();
+    List1->addItems(names);
 }
 
 bool UsersPage::MakeUserDir(const QString &path)
@@ -265,6 +274,7 @@ void UsersPage::KillUser(const QString &folder)
 
 void UsersPage::XpB8_Click()
 {
+    buildUsersPage();
     core::RunState &state = program_.state();
     platform::Dialogs &dialogs = program_.dialogs();
     QString name;
@@ -350,6 +360,7 @@ bool UsersPage::askPassword(const QString &name, const QString &line, bool upgra
 
 void UsersPage::XpB9_Click()
 {
+    buildUsersPage();
     core::RunState &state = program_.state();
     const QString name = selectedName();
     if (name.isEmpty() || name == state.User_Name || name == core::GuestName)
@@ -398,6 +409,7 @@ void UsersPage::offerResults(const QString &name)
 
 void UsersPage::XpB10_Click()
 {
+    buildUsersPage();
     core::RunState &state = program_.state();
     const QString name = selectedName();
     if (name.isEmpty())

@@ -15,7 +15,8 @@ class F00;
 class Program;
 
 // The users of the start window: the greeting (page 0) and the users page
-// (page 1) with registering, choosing and deleting users.
+// (page 1) with registering, choosing and deleting users. The page's controls
+// exist once it has been shown (XpB3_Click) or a handler of it has run.
 // A user is a folder in UserData (user_folders.h) holding all of the user's
 // files, password.ini (passwords.h) among them.
 class UsersPage : public QObject {
@@ -31,6 +32,7 @@ public:
     void List1_Click();   // enable the buttons for the selected entry
 
     // Fills the list with the folders in UserData; symbolic links are left out.
+    // Before the page is first shown only the state learns whether there are any.
     void UsersList();
     // Creates the folder; false on any failure (makeUserFolder).
     bool MakeUserDir(const QString &path);
@@ -56,7 +58,9 @@ public:
     platform::CaptionButton *XpB10 = nullptr;
 
 private:
+    // The users page is made when it is first needed, and filled then.
     void buildUsersPage();
+    void layOutUsersPage();
     void buildGreetingPage();
     void makeGreetingBox();
     void showCurrentUser();

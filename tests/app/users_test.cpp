@@ -336,3 +336,35 @@ TEST_F(Users, ResultsOfferAfterChoosingAUserWhoseWeekHasEnded)
     EXPECT_FALSE(f02.Image11->isHidden());
 }
 
+
+TEST(UsersPageOnFirstNeed, ListsTheFoldersThereWhenItIsFirstOpened)
+{
+    TestProgram test;
+    ASSERT_TRUE(test.program().start());
+    EXPECT_TRUE(test.state().Users_Exist);   // the guest's folder, known before the page is shown
+    ASSERT_TRUE(QDir().mkpath(test.path("UserData/Анна")));
+
+    app::UsersPage &page = test.program().f00().users();
+    page.XpB3_Click();
+    ASSERT_TRUE(page.List1);
+    QStringList names;
+    for (int i = 0; i < page.List1->count(); ++i)
+        names << page.List1->item(i)->text();
+    names.sort();
+    EXPECT_EQ(names, QStringList({"Анна", "Гость"}));
+    EXPECT_EQ(test.program().f00().ATab->Tab(), 1);
+}
+
+TEST(UsersPageOnFirstNeed, RegisteringBeforeThePageWasShownKnowsTheUsersThere)
+{
+    TestProgram test;
+    ASSERT_TRUE(test.program().start());
+    ASSERT_TRUE(QDir().mkpath(test.path("UserData/Анна")));
+    test.dialogs().clear();
+    test.dialogs().answerText("Анна");
+    test.dialogs().answerOk();
+    test.dialogs().answerText("");
+    test.program().f00().users().XpB8_Click();
+    ASSERT_EQ(test.dialogs().boxes().size(), 3);
+    EXPECT_EQ(test.dialogs().boxes()[1].text, duplicateName("Анна"));
+}
