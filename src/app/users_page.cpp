@@ -77,10 +77,10 @@ UsersPage::UsersPage(Program &program, F00 &f00) : program_(program), f00_(f00)
     buildGreetingPage();
 }
 
-void UsersPage::buildUsersPage()
+bool UsersPage::buildUsersPage()
 {
     if (List1)
-        return;
+        return false;
     layOutUsersPage();
     connect(XpB8, &QPushButton::clicked, this, &UsersPage::XpB8_Click);
     connect(XpB9, &QPushButton::clicked, this, &UsersPage::XpB9_Click);
@@ -90,6 +90,7 @@ void UsersPage::buildUsersPage()
     connect(List1, &QListWidget::itemClicked, this, &UsersPage::List1_Click);
     connect(List1, &QListWidget::itemDoubleClicked, this, &UsersPage::XpB9_Click);
     UsersList();
+    return true;
 }
 
 void UsersPage::buildGreetingPage()
@@ -218,14 +219,15 @@ void UsersPage::disableEntryButtons()
 
 void UsersPage::XpB3_Click()
 {
-    buildUsersPage();
+    const bool filled = buildUsersPage();
     core::RunState &state = program_.state();
     if (state.Nastr_Changed)
         f00_.Ask_Nastr();
     f00_.dbg();
     showCurrentUser();
     f00_.dbg();
-    UsersList();
+    if (!filled)
+        UsersList();
     disableEntryButtons();
     f00_.ATab->setTab(1);
     f00_.ATab->show();

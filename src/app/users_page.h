@@ -58,8 +58,9 @@ public:
     platform::CaptionButton *XpB10 = nullptr;
 
 private:
-    // The users page is made when it is first needed, and filled then.
-    void buildUsersPage();
+    // The users page is made when it is first needed, and filled then; true
+    // when this call made it.
+    bool buildUsersPage();
     void layOutUsersPage();
     void buildGreetingPage();
     void makeGreetingBox();
