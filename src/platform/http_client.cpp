@@ -23,8 +23,6 @@ namespace platform {
 
 namespace {
 
-using Address = SocketAddress;
-
 // A name lookup on its way, shared by the transfer and the lookup's thread.
 // The thread leaves the addresses here and calls the context back, unless the
 // transfer gave the lookup up first (context null).
@@ -32,7 +30,7 @@ struct Lookup {
     std::mutex mutex;
     QObject *context = nullptr;
     bool done = false;
-    std::vector<Address> addresses;   // none: the name is unknown
+    std::vector<SocketAddress> addresses;   // none: the name is unknown
 };
 
 // Lives on the transfer's thread: the lookups' threads call it back through the
@@ -77,7 +75,7 @@ private:
     std::shared_ptr<Lookup> lookup_;
     QUrl url_;
     int redirects_ = 0;
-    std::vector<Address> addresses_;
+    std::vector<SocketAddress> addresses_;
     std::size_t nextAddress_ = 0;
     int socket_ = -1;
     bool connecting_ = false;
@@ -148,7 +146,7 @@ void HttpTransfer::lookUp(const std::string &host, const std::string &port)
     lookup->context = &context_;
     lookup_ = lookup;
     const std::string name = host + ':' + port;
-    if (std::optional<std::vector<Address>> kept = NameCache::shared().find(name, NameCache::Clock::now())) {
+    if (std::optional<std::vector<SocketAddress>> kept = NameCache::shared().find(name, NameCache::Clock::now())) {
         lookup->addresses = std::move(*kept);
         lookup->done = true;
         QMetaObject::invokeMethod(&context_, "lookedUp", Qt::QueuedConnection);
@@ -160,10 +158,10 @@ void HttpTransfer::lookUp(const std::string &host, const std::string &port)
         hints.ai_family = AF_UNSPEC;
         hints.ai_socktype = SOCK_STREAM;
         addrinfo *found = nullptr;
-        std::vector<Address> addresses;
+        std::vector<SocketAddress> addresses;
         if (getaddrinfo(host.c_str(), port.c_str(), &hints, &found) == 0) {
             for (const addrinfo *a = found; a; a = a->ai_next) {
-                Address address;
+                SocketAddress address;
                 std::memcpy(&address.storage, a->ai_addr, a->ai_addrlen);
                 address.length = a->ai_addrlen;
                 addresses.push_back(address);
@@ -183,7 +181,7 @@ void HttpTransfer::lookedUp()
 {
     if (!lookup_)
         return;
-    std::vector<Address> addresses;
+    std::vector<SocketAddress> addresses;
     {
         const std::lock_guard<std::mutex> lock(lookup_->mutex);
         if (!lookup_->done)
@@ -211,7 +209,7 @@ void HttpTransfer::connectNext()
 {
     closeSocket();
     while (nextAddress_ < addresses_.size()) {
-        const Address &address = addresses_[nextAddress_++];
+        const SocketAddress &address = addresses_[nextAddress_++];
         socket_ = ::socket(address.storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (socket_ < 0)
             continue;

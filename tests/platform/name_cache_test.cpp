@@ -29,6 +29,13 @@ std::uint32_t hostOf(const platform::SocketAddress &address)
     return ntohl(in.sin_addr.s_addr);
 }
 
+// The first address kept for the name at now; 0 when nothing is kept.
+std::uint32_t firstHostKept(const NameCache &cache, const std::string &name, NameCache::Clock::time_point now)
+{
+    const auto kept = cache.find(name, now);
+    return kept && !kept->empty() ? hostOf(kept->front()) : 0;
+}
+
 } // namespace
 
 TEST(NameCache, KeepsWhatWasFoundForAMinuteAndWhatWasNotForAFewSeconds)
@@ -71,12 +78,12 @@ TEST(NameCache, TellsNamesAndPortsApartAndKeepsTheLatestAnswer)
     cache.keep("a.example:80", {ipv4(1)}, at);
     cache.keep("a.example:8080", {ipv4(2)}, at);
     EXPECT_FALSE(cache.find("b.example:80", at));
-    EXPECT_EQ(hostOf(cache.find("a.example:80", at)->at(0)), 1u);
-    EXPECT_EQ(hostOf(cache.find("a.example:8080", at)->at(0)), 2u);
+    EXPECT_EQ(firstHostKept(cache, "a.example:80", at), 1u);
+    EXPECT_EQ(firstHostKept(cache, "a.example:8080", at), 2u);
 
     // Asked again later, the name's new answer replaces the old one and is kept from then.
     cache.keep("a.example:80", {ipv4(3)}, at + 50s);
-    EXPECT_EQ(hostOf(cache.find("a.example:80", at + 100s)->at(0)), 3u);
+    EXPECT_EQ(firstHostKept(cache, "a.example:80", at + 100s), 3u);
 }
 
 TEST(NameCache, TheOldestNameGoesWhenThereAreTooMany)
