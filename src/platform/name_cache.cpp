@@ -32,8 +32,9 @@ void NameCache::keep(const std::string &name, std::vector<SocketAddress> address
 
 NameCache &NameCache::shared()
 {
-    static NameCache cache;
-    return cache;
+    // Never destroyed: a lookup's thread may still finish while the program ends.
+    static NameCache *const cache = new NameCache;
+    return *cache;
 }
 
 } // namespace platform

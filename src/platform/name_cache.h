@@ -30,7 +30,8 @@ public:
     // Keeps what a lookup found at now; the oldest name goes when there are too many.
     void keep(const std::string &name, std::vector<SocketAddress> addresses, Clock::time_point now);
 
-    // The one cache of the program's web client; safe from any thread.
+    // The one cache of the program's web client; safe from any thread, and
+    // until the very end of the program.
     static NameCache &shared();
 
 private:

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -96,4 +98,20 @@ TEST(NameCache, TheOldestNameGoesWhenThereAreTooMany)
     EXPECT_FALSE(cache.find("host0:80", now));
     for (std::size_t i = 1; i <= NameCache::MaxNames; ++i)
         EXPECT_TRUE(cache.find("host" + std::to_string(i) + ":80", now)) << i;
+}
+
+TEST(NameCacheDeathTest, TheSharedCacheOutlastsTheProgramsEnd)
+{
+    // A lookup's thread may keep its answer while the program ends.
+    EXPECT_EXIT(
+        {
+            std::thread([] {
+                for (std::uint32_t i = 0;; ++i)
+                    NameCache::shared().keep("host" + std::to_string(i % 40) + ":80", {ipv4(i)},
+                                             NameCache::Clock::now());
+            }).detach();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
