@@ -2,11 +2,12 @@
 # Installs the Debian packages the build and the tests need, only those that are missing.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config python3 qt6-base-dev libfontconfig-dev libpng-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev xdg-utils)
-# --bench: also what the benchmarks need, a virtual X display for the start-up timing.
+packages=(cmake make g++ pkg-config python3 qt6-base-dev libfontconfig-dev libpng-dev libxcb1-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev xdg-utils xvfb)
+# Xvfb: a virtual X display for the tests of what the program puts into the display.
+# --bench: also what the benchmarks need.
 # --fuzz: also clang and its libFuzzer, for the fuzz targets.
 case "${1:-}" in
-  --bench) packages+=(xvfb) ;;
+  --bench) ;;
   --fuzz) packages+=(clang libclang-rt-14-dev) ;;
 esac
 

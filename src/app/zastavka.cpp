@@ -1,9 +1,11 @@
 #include "app/zastavka.h"
 
 #include "core/display_modes.h"
+#include "platform/display_picture.h"
 #include "platform/png_picture.h"
 #include "platform/screen.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
@@ -22,23 +24,45 @@ QImage decodedPicture()
     return platform::resourcePng(QStringLiteral(":/images/splash.png"));
 }
 
-std::future<QImage> &loadingPicture()
+struct LoadedPicture {
+    QImage decoded;
+    std::unique_ptr<platform::DisplayPicture> onDisplay;   // null where it could not be put there
+};
+
+// Whether the program is about to open the X display that DISPLAY names: Qt
+// takes it where no other platform is asked for.
+bool programOpensTheXDisplay()
 {
-    static std::future<QImage> picture;
+    const QString platformName = qEnvironmentVariable("QT_QPA_PLATFORM");
+    return !qEnvironmentVariableIsEmpty("DISPLAY")
+           && (platformName.isEmpty() || platformName == QLatin1String("xcb"));
+}
+
+LoadedPicture loadPicture()
+{
+    LoadedPicture picture{decodedPicture(), nullptr};
+    if (programOpensTheXDisplay())
+        picture.onDisplay = platform::DisplayPicture::upload(picture.decoded);
     return picture;
 }
 
-QPixmap splashPicture()
+std::future<LoadedPicture> &loadingPicture()
 {
-    std::future<QImage> &loading = loadingPicture();
-    return QPixmap::fromImage(loading.valid() ? loading.get() : decodedPicture());
+    static std::future<LoadedPicture> picture;
+    return picture;
+}
+
+LoadedPicture splashPicture()
+{
+    std::future<LoadedPicture> &loading = loadingPicture();
+    return loading.valid() ? loading.get() : LoadedPicture{decodedPicture(), nullptr};
 }
 
 } // namespace
 
 void Zastavka::startLoadingPicture()
 {
-    loadingPicture() = std::async(std::launch::async, decodedPicture);
+    loadingPicture() = std::async(std::launch::async, loadPicture);
 }
 
 Zastavka::Zastavka(const platform::Screen &screen) : screen_(screen)
@@ -50,16 +74,56 @@ Zastavka::Zastavka(const platform::Screen &screen) : screen_(screen)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *Image1 = picture_ = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(splashPicture());
     Image1->setScaledContents(true);
     layout->addWidget(Image1);
+    LoadedPicture picture = splashPicture();
+    if (showAsBackground(picture.onDisplay))
+        decoded_ = std::move(picture.decoded);
+    else
+        Image1->setPixmap(QPixmap::fromImage(std::move(picture.decoded)));
+}
+
+Zastavka::~Zastavka() = default;
+
+// The display draws the picture it already holds, as the background of the
+// splash's window, where it is the display the program runs on: the window
+// then paints nothing, and the picture shows as soon as the window does.
+bool Zastavka::showAsBackground(std::unique_ptr<platform::DisplayPicture> &onDisplay)
+{
+    if (!onDisplay || onDisplay->size() != size() || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+    drawnByDisplay_ = true;
+    if (!onDisplay->becomeBackgroundOf(x11->connection(), uint32_t(winId()))) {
+        drawnByDisplay_ = false;
+        setAttribute(Qt::WA_NoSystemBackground, false);
+        setAttribute(Qt::WA_PaintOnScreen, false);
+        return false;
+    }
+    picture_->hide();
+    onDisplay_ = std::move(onDisplay);
+    return true;
+}
+
+QPaintEngine *Zastavka::paintEngine() const
+{
+    // Nothing is painted over what the display draws.
+    return drawnByDisplay_ ? nullptr : QWidget::paintEngine();
 }
 
 void Zastavka::hideForGood()
 {
     hide();
     // Letting the picture go takes a while; the start window is shown first.
-    QTimer::singleShot(0, this, [this] { picture_->clear(); });
+    QTimer::singleShot(0, this, [this] {
+        picture_->clear();
+        decoded_ = QImage();
+        onDisplay_.reset();
+    });
 }
 
 void Zastavka::showCentred()

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+
+#include <memory>
 
 class QLabel;
 
-namespace platform { class Screen; }
+namespace platform {
+class DisplayPicture;
+class Screen;
+}
 
 namespace app {
 
@@ -14,8 +20,10 @@ class Zastavka final : public QWidget {
     Q_OBJECT
 public:
     explicit Zastavka(const platform::Screen &screen);
+    ~Zastavka() override;
     // Starts decoding the splash picture on a thread of its own, before the
-    // application object is made; the splash then takes it from there. Without
+    // application object is made, and puts it into the X display that the
+    // program is about to open; the splash then takes it from there. Without
     // it the splash decodes its picture when it is made.
     static void startLoadingPicture();
     void showCentred();
@@ -23,9 +31,20 @@ public:
     // go once the events of the moment have been handled.
     void hideForGood();
 
+    // Whether the display itself draws the picture, as the window's background.
+    bool drawnByDisplay() const { return drawnByDisplay_; }
+    QPaintEngine *paintEngine() const override;
+
 private:
+    bool showAsBackground(std::unique_ptr<platform::DisplayPicture> &onDisplay);
+
     const platform::Screen &screen_;
     QLabel *picture_ = nullptr;
+    // Where the display draws the picture: the picture there, and the decoded
+    // one, both let go after the splash is hidden.
+    bool drawnByDisplay_ = false;
+    std::unique_ptr<platform::DisplayPicture> onDisplay_;
+    QImage decoded_;
 };
 
 } // namespace app

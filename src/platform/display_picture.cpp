@@ -1,0 +1,192 @@
+#include "platform/display_picture.h"
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+
+namespace platform {
+
+namespace {
+
+// The one layout of pixels a picture is put in: 32 bits a pixel, red, green
+// and blue in the bytes of a 24-bit colour above each other, as QImage's
+// 32-bit RGB keeps them in memory.
+constexpr uint8_t PictureDepth = 24;
+constexpr uint8_t PictureBitsPerPixel = 32;
+constexpr uint32_t RedMask = 0xff0000;
+constexpr uint32_t GreenMask = 0x00ff00;
+constexpr uint32_t BlueMask = 0x0000ff;
+constexpr uint32_t PutImageHeaderBytes = 24;
+
+bool hostIsLittleEndian()
+{
+    return Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+}
+
+const xcb_screen_t *screenOf(const xcb_setup_t *setup, int number)
+{
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(setup);
+    for (int i = 0; i < number && screens.rem; ++i)
+        xcb_screen_next(&screens);
+    return screens.rem ? screens.data : nullptr;
+}
+
+const xcb_visualtype_t *visualOf(const xcb_screen_t *screen, uint32_t visual)
+{
+    for (xcb_depth_iterator_t depths = xcb_screen_allowed_depths_iterator(screen); depths.rem; xcb_depth_next(&depths)) {
+        for (xcb_visualtype_iterator_t visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem;
+             xcb_visualtype_next(&visuals)) {
+            if (visuals.data->visual_id == visual)
+                return visuals.data;
+        }
+    }
+    return nullptr;
+}
+
+bool keepsPixelsAsPictures(const xcb_setup_t *setup, const xcb_screen_t *screen)
+{
+    const bool byteOrderFits = setup->image_byte_order
+                               == (hostIsLittleEndian() ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST);
+    if (!byteOrderFits || screen->root_depth != PictureDepth)
+        return false;
+    bool formatFits = false;
+    for (xcb_format_iterator_t formats = xcb_setup_pixmap_formats_iterator(setup); formats.rem;
+         xcb_format_next(&formats)) {
+        if (formats.data->depth == PictureDepth)
+            formatFits = formats.data->bits_per_pixel == PictureBitsPerPixel && formats.data->scanline_pad == 32;
+    }
+    const xcb_visualtype_t *visual = visualOf(screen, screen->root_visual);
+    return formatFits && visual && visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR && visual->red_mask == RedMask
+           && visual->green_mask == GreenMask && visual->blue_mask == BlueMask;
+}
+
+// Whether the display reported an error for any request sent so far; the
+// round trip before makes sure every such error has come in.
+bool anyErrorCameIn(xcb_connection_t *connection)
+{
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    bool error = xcb_connection_has_error(connection) != 0;
+    while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+        error = error || event->response_type == 0;
+        free(event);
+    }
+    return error;
+}
+
+QByteArray randomToken()
+{
+    std::random_device random;
+    QByteArray token;
+    for (int i = 0; i < 4; ++i)
+        token += QByteArray::number(random(), 16).rightJustified(8, '0');
+    return token;
+}
+
+} // namespace
+
+DisplayPicture::DisplayPicture(xcb_connection_t *connection, uint32_t pixmap, uint32_t marker, QByteArray token,
+                               uint32_t root, uint32_t visual, QSize size)
+    : connection_(connection), pixmap_(pixmap), marker_(marker), token_(std::move(token)), root_(root), visual_(visual),
+      size_(size)
+{
+}
+
+DisplayPicture::~DisplayPicture()
+{
+    xcb_disconnect(connection_);
+}
+
+std::unique_ptr<DisplayPicture> DisplayPicture::upload(const QImage &picture, const char *displayName)
+{
+    if (picture.isNull() || picture.format() != QImage::Format_RGB32)
+        return nullptr;
+    int screenNumber = 0;
+    xcb_connection_t *connection = xcb_connect(displayName, &screenNumber);
+    const auto giveUp = [connection] {
+        xcb_disconnect(connection);
+        return nullptr;
+    };
+    if (xcb_connection_has_error(connection))
+        return giveUp();
+    const xcb_setup_t *setup = xcb_get_setup(connection);
+    const xcb_screen_t *screen = screenOf(setup, screenNumber);
+    if (!screen || !keepsPixelsAsPictures(setup, screen))
+        return giveUp();
+
+    // As many whole rows in each request as the display takes at once.
+    const uint32_t rowBytes = uint32_t(picture.bytesPerLine());
+    const uint64_t requestBytes = uint64_t(xcb_get_maximum_request_length(connection)) * 4;
+    if (requestBytes < PutImageHeaderBytes + rowBytes)
+        return giveUp();
+    const int rowsAtOnce = int((requestBytes - PutImageHeaderBytes) / rowBytes);
+
+    const uint32_t pixmap = xcb_generate_id(connection);
+    xcb_create_pixmap(connection, PictureDepth, pixmap, screen->root, uint16_t(picture.width()),
+                      uint16_t(picture.height()));
+    const uint32_t gc = xcb_generate_id(connection);
+    xcb_create_gc(connection, gc, pixmap, 0, nullptr);
+    for (int row = 0; row < picture.height(); row += rowsAtOnce) {
+        const int rows = std::min(rowsAtOnce, picture.height() - row);
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, uint16_t(picture.width()), uint16_t(rows), 0,
+                      int16_t(row), 0, PictureDepth, uint32_t(rows) * rowBytes, picture.constScanLine(row));
+    }
+    xcb_free_gc(connection, gc);
+
+    const uint32_t marker = xcb_generate_id(connection);
+    xcb_create_window(connection, 0, marker, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    QByteArray token = randomToken();
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, marker, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        uint32_t(token.size()), token.constData());
+    if (anyErrorCameIn(connection))
+        return giveUp();
+    return std::unique_ptr<DisplayPicture>(new DisplayPicture(connection, pixmap, marker, std::move(token), screen->root,
+                                                              screen->root_visual, picture.size()));
+}
+
+bool DisplayPicture::becomeBackgroundOf(xcb_connection_t *display, uint32_t window) const
+{
+    if (!display || !window || xcb_connection_has_error(display))
+        return false;
+    // All four questions in one round trip.
+    const xcb_get_property_cookie_t markerName =
+        xcb_get_property(display, 0, marker_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, uint32_t(token_.size() + 3) / 4);
+    const xcb_get_geometry_cookie_t windowGeometry = xcb_get_geometry(display, window);
+    const xcb_get_window_attributes_cookie_t windowAttributes = xcb_get_window_attributes(display, window);
+    const xcb_get_geometry_cookie_t pixmapGeometry = xcb_get_geometry(display, pixmap_);
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_property_reply_t *name = xcb_get_property_reply(display, markerName, &error);
+    free(error);
+    error = nullptr;
+    const bool sameDisplay = name && name->format == 8
+                             && QByteArray(static_cast<const char *>(xcb_get_property_value(name)),
+                                           xcb_get_property_value_length(name))
+                                    == token_;
+    free(name);
+    xcb_get_geometry_reply_t *ofWindow = xcb_get_geometry_reply(display, windowGeometry, &error);
+    free(error);
+    error = nullptr;
+    xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(display, windowAttributes, &error);
+    free(error);
+    error = nullptr;
+    xcb_get_geometry_reply_t *ofPixmap = xcb_get_geometry_reply(display, pixmapGeometry, &error);
+    free(error);
+
+    const auto fits = [this](const xcb_get_geometry_reply_t *geometry) {
+        return geometry && geometry->root == root_ && geometry->depth == PictureDepth
+               && geometry->width == size_.width() && geometry->height == size_.height();
+    };
+    const bool shown = sameDisplay && fits(ofWindow) && fits(ofPixmap) && attributes && attributes->visual == visual_;
+    free(ofWindow);
+    free(attributes);
+    free(ofPixmap);
+    if (!shown)
+        return false;
+    xcb_change_window_attributes(display, window, XCB_CW_BACK_PIXMAP, &pixmap_);
+    xcb_flush(display);
+    return true;
+}
+
+} // namespace platform
