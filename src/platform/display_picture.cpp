@@ -100,7 +100,9 @@ DisplayPicture::~DisplayPicture()
 
 std::unique_ptr<DisplayPicture> DisplayPicture::upload(const QImage &picture, const char *displayName)
 {
-    if (picture.isNull() || picture.format() != QImage::Format_RGB32)
+    // A display's pictures are at most 32767 pixels wide and high.
+    if (picture.isNull() || picture.format() != QImage::Format_RGB32 || picture.width() > 32767
+        || picture.height() > 32767)
         return nullptr;
     int screenNumber = 0;
     xcb_connection_t *connection = xcb_connect(displayName, &screenNumber);
