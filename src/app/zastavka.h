@@ -31,8 +31,6 @@ public:
     // go once the events of the moment have been handled.
     void hideForGood();
 
-    // Whether the display itself draws the picture, as the window's background.
-    bool drawnByDisplay() const { return drawnByDisplay_; }
     QPaintEngine *paintEngine() const override;
 
 private:
@@ -40,8 +38,8 @@ private:
 
     const platform::Screen &screen_;
     QLabel *picture_ = nullptr;
-    // Where the display draws the picture: the picture there, and the decoded
-    // one, both let go after the splash is hidden.
+    // Whether the display draws the picture, as the window's background; then
+    // the picture there and the decoded one are let go after the splash is hidden.
     bool drawnByDisplay_ = false;
     std::unique_ptr<platform::DisplayPicture> onDisplay_;
     QImage decoded_;
