@@ -22,7 +22,9 @@ public:
         if (xvfb.isEmpty())
             return;
         // The display takes a free number and says which once it takes connections.
-        process_.start(xvfb, {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+        // It is not reset when its last connection closes: during a reset it
+        // would refuse the next test's connection.
+        process_.start(xvfb, {"-displayfd", "1", "-noreset", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
         if (!process_.waitForStarted(5000))
             return;
         QByteArray number;
