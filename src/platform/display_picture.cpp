@@ -75,6 +75,24 @@ bool anyErrorCameIn(xcb_connection_t *connection)
     return error;
 }
 
+struct FreeReply {
+    void operator()(void *reply) const { free(reply); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+// The answer to a question asked on a connection that may be another's: an
+// error answer is dropped here, not left among the connection's events.
+template <typename T, typename Cookie>
+Reply<T> receive(xcb_connection_t *connection, T *(*replyTo)(xcb_connection_t *, Cookie, xcb_generic_error_t **),
+                 Cookie cookie)
+{
+    xcb_generic_error_t *error = nullptr;
+    T *reply = replyTo(connection, cookie, &error);
+    free(error);
+    return Reply<T>(reply);
+}
+
 QByteArray randomToken()
 {
     std::random_device random;
@@ -158,32 +176,21 @@ bool DisplayPicture::becomeBackgroundOf(xcb_connection_t *display, uint32_t wind
     const xcb_get_geometry_cookie_t windowGeometry = xcb_get_geometry(display, window);
     const xcb_get_window_attributes_cookie_t windowAttributes = xcb_get_window_attributes(display, window);
     const xcb_get_geometry_cookie_t pixmapGeometry = xcb_get_geometry(display, pixmap_);
-    xcb_generic_error_t *error = nullptr;
-    xcb_get_property_reply_t *name = xcb_get_property_reply(display, markerName, &error);
-    free(error);
-    error = nullptr;
-    const bool sameDisplay = name && name->format == 8
-                             && QByteArray(static_cast<const char *>(xcb_get_property_value(name)),
-                                           xcb_get_property_value_length(name))
-                                    == token_;
-    free(name);
-    xcb_get_geometry_reply_t *ofWindow = xcb_get_geometry_reply(display, windowGeometry, &error);
-    free(error);
-    error = nullptr;
-    xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(display, windowAttributes, &error);
-    free(error);
-    error = nullptr;
-    xcb_get_geometry_reply_t *ofPixmap = xcb_get_geometry_reply(display, pixmapGeometry, &error);
-    free(error);
+    const Reply<xcb_get_property_reply_t> name = receive(display, xcb_get_property_reply, markerName);
+    const Reply<xcb_get_geometry_reply_t> ofWindow = receive(display, xcb_get_geometry_reply, windowGeometry);
+    const Reply<xcb_get_window_attributes_reply_t> attributes =
+        receive(display, xcb_get_window_attributes_reply, windowAttributes);
+    const Reply<xcb_get_geometry_reply_t> ofPixmap = receive(display, xcb_get_geometry_reply, pixmapGeometry);
 
-    const auto fits = [this](const xcb_get_geometry_reply_t *geometry) {
+    const bool sameDisplay = name && name->format == 8
+                             && QByteArray(static_cast<const char *>(xcb_get_property_value(name.get())),
+                                           xcb_get_property_value_length(name.get()))
+                                    == token_;
+    const auto fits = [this](const Reply<xcb_get_geometry_reply_t> &geometry) {
         return geometry && geometry->root == root_ && geometry->depth == PictureDepth
                && geometry->width == size_.width() && geometry->height == size_.height();
     };
     const bool shown = sameDisplay && fits(ofWindow) && fits(ofPixmap) && attributes && attributes->visual == visual_;
-    free(ofWindow);
-    free(attributes);
-    free(ofPixmap);
     if (!shown)
         return false;
     xcb_change_window_attributes(display, window, XCB_CW_BACK_PIXMAP, &pixmap_);
