@@ -4,6 +4,7 @@
 #include "platform/display_picture.h"
 #include "platform/png_picture.h"
 #include "platform/screen.h"
+#include "platform/side_thread.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -46,23 +47,36 @@ LoadedPicture loadPicture()
     return picture;
 }
 
-std::future<LoadedPicture> &loadingPicture()
+// The picture on its way, and the thread that brings it.
+struct PictureLoading {
+    std::future<LoadedPicture> picture;
+    std::unique_ptr<platform::SideThread> thread;
+};
+
+PictureLoading &pictureLoading()
 {
-    static std::future<LoadedPicture> picture;
-    return picture;
+    static PictureLoading loading;
+    return loading;
 }
 
 LoadedPicture splashPicture()
 {
-    std::future<LoadedPicture> &loading = loadingPicture();
-    return loading.valid() ? loading.get() : LoadedPicture{decodedPicture(), nullptr};
+    PictureLoading &loading = pictureLoading();
+    if (!loading.picture.valid())
+        return LoadedPicture{decodedPicture(), nullptr};
+    LoadedPicture picture = loading.picture.get();
+    loading.thread.reset();
+    return picture;
 }
 
 } // namespace
 
 void Zastavka::startLoadingPicture()
 {
-    loadingPicture() = std::async(std::launch::async, loadPicture);
+    auto load = std::make_shared<std::packaged_task<LoadedPicture()>>(loadPicture);
+    PictureLoading &loading = pictureLoading();
+    loading.picture = load->get_future();
+    loading.thread = std::make_unique<platform::SideThread>([load] { (*load)(); });
 }
 
 Zastavka::Zastavka(const platform::Screen &screen) : screen_(screen)

@@ -47,16 +47,11 @@ FontConfigurationLoad::FontConfigurationLoad()
 {
 }
 
-FontConfigurationLoad::~FontConfigurationLoad()
-{
-    if (thread_.joinable())
-        thread_.join();
-}
+FontConfigurationLoad::~FontConfigurationLoad() = default;
 
 void FontConfigurationLoad::nameTheInstalledFamily()
 {
-    if (thread_.joinable())
-        thread_.join();
+    thread_.join();
     QFont font = QApplication::font();
     if (font.family() != QLatin1String(QtDefaultFamily) || defaultFamilyDrawn_.isEmpty()
         || defaultFamilyDrawn_.compare(font.family(), Qt::CaseInsensitive) == 0)

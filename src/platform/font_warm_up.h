@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/side_thread.h"
 
-#include <thread>
+#include <QString>
 
 namespace platform {
 
@@ -28,7 +28,7 @@ public:
 
 private:
     QString defaultFamilyDrawn_;   // written by the thread, read once it is joined
-    std::thread thread_;
+    SideThread thread_;
 };
 
 } // namespace platform
