@@ -17,6 +17,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     fonts.nameTheInstalledFamily();
+    const platform::FontDatabaseFill fontDatabase(QApplication::font());
     app.setApplicationName(QStringLiteral("lumiket"));
     // The whole command line after the program's name, as one text.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 
 #include <fontconfig/fontconfig.h>
 
@@ -58,6 +60,19 @@ void FontConfigurationLoad::nameTheInstalledFamily()
         return;
     font.setFamily(defaultFamilyDrawn_);
     QApplication::setFont(font);
+}
+
+// The font database's functions may be called from any thread. The thread
+// measures with a font of its own, made from the given one's description: the
+// two then share nothing that either would change.
+FontDatabaseFill::FontDatabaseFill(const QFont &font)
+    : thread_([description = font.toString()] {
+          QFontDatabase::families();
+          QFont own;
+          if (own.fromString(description))
+              QFontMetrics(own).horizontalAdvance(QStringLiteral("Добрый день! Hello"));
+      })
+{
 }
 
 } // namespace platform
