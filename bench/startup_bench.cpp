@@ -90,7 +90,7 @@ void BM_StartUp_Whole(benchmark::State &state)
 {
     ProgramFolder folder;
     for (auto _ : state) {
-        app::Zastavka::startLoadingPicture();   // as the program's main does
+        app::Zastavka::startLoadingPicture(QStringLiteral("lumiket"));   // as the program's main does
         auto program = std::make_unique<app::Program>(folder.dir.path(), QString(), quietServices());
         program->endpoints().updateServer = deadUpdateServer();   // the news check stays on this machine
         FirstPaint paint(program->f00());

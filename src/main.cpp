@@ -13,12 +13,13 @@ int main(int argc, char **argv)
     // try to start a bus launcher, which holds up the first window.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    app::Zastavka::startLoadingPicture();
+    const QString programName = QStringLiteral("lumiket");
+    app::Zastavka::startLoadingPicture(programName);
 
     QApplication app(argc, argv);
     fonts.nameTheInstalledFamily();
     const platform::FontDatabaseFill fontDatabase(QApplication::font());
-    app.setApplicationName(QStringLiteral("lumiket"));
+    app.setApplicationName(programName);
     // The whole command line after the program's name, as one text.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
     app::Program program(QCoreApplication::applicationDirPath(), commandLine, core::Services::system());

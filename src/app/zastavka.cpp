@@ -39,11 +39,14 @@ bool programOpensTheXDisplay()
            && (platformName.isEmpty() || platformName == QLatin1String("xcb"));
 }
 
-LoadedPicture loadPicture()
+LoadedPicture loadPicture(const QByteArray &programName)
 {
     LoadedPicture picture{decodedPicture(), nullptr};
-    if (programOpensTheXDisplay())
+    if (programOpensTheXDisplay()) {
         picture.onDisplay = platform::DisplayPicture::upload(picture.decoded);
+        if (picture.onDisplay && !picture.onDisplay->makeSplashWindow(programName))
+            picture.onDisplay.reset();
+    }
     return picture;
 }
 
@@ -71,9 +74,10 @@ LoadedPicture splashPicture()
 
 } // namespace
 
-void Zastavka::startLoadingPicture()
+void Zastavka::startLoadingPicture(const QString &programName)
 {
-    auto load = std::make_shared<std::packaged_task<LoadedPicture()>>(loadPicture);
+    auto load = std::make_shared<std::packaged_task<LoadedPicture()>>(
+        [programName = programName.toUtf8()] { return loadPicture(programName); });
     PictureLoading &loading = pictureLoading();
     loading.picture = load->get_future();
     loading.thread = std::make_unique<platform::SideThread>([load] { (*load)(); });
@@ -91,47 +95,35 @@ Zastavka::Zastavka(const platform::Screen &screen) : screen_(screen)
     Image1->setScaledContents(true);
     layout->addWidget(Image1);
     LoadedPicture picture = splashPicture();
-    if (showAsBackground(picture.onDisplay))
+    if (shownByTheDisplay(picture.onDisplay.get())) {
+        onDisplay_ = std::move(picture.onDisplay);
         decoded_ = std::move(picture.decoded);
-    else
+        Image1->hide();
+    } else {
         Image1->setPixmap(QPixmap::fromImage(std::move(picture.decoded)));
+    }
 }
 
 Zastavka::~Zastavka() = default;
 
-// The display draws the picture it already holds, as the background of the
-// splash's window, where it is the display the program runs on: the window
-// then paints nothing, and the picture shows as soon as the window does.
-bool Zastavka::showAsBackground(std::unique_ptr<platform::DisplayPicture> &onDisplay)
+// The display shows the splash in a window of its picture's own, where Qt
+// draws on that display, pixel for pixel: the picture is there before the
+// application object is, and showing it paints nothing. The splash's own
+// widget is then never shown.
+bool Zastavka::shownByTheDisplay(const platform::DisplayPicture *onDisplay) const
 {
-    if (!onDisplay || onDisplay->size() != size() || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!onDisplay || onDisplay->size() != size() || screen_.devicePixelRatio() != 1.0
+        || QGuiApplication::platformName() != QLatin1String("xcb"))
         return false;
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return false;
-    setAttribute(Qt::WA_PaintOnScreen);
-    setAttribute(Qt::WA_NoSystemBackground);
-    drawnByDisplay_ = true;
-    if (!onDisplay->becomeBackgroundOf(x11->connection(), uint32_t(winId()))) {
-        drawnByDisplay_ = false;
-        setAttribute(Qt::WA_NoSystemBackground, false);
-        setAttribute(Qt::WA_PaintOnScreen, false);
-        return false;
-    }
-    picture_->hide();
-    onDisplay_ = std::move(onDisplay);
-    return true;
-}
-
-QPaintEngine *Zastavka::paintEngine() const
-{
-    // Nothing is painted over what the display draws.
-    return drawnByDisplay_ ? nullptr : QWidget::paintEngine();
+    return x11 && onDisplay->isOnDisplayOf(x11->connection());
 }
 
 void Zastavka::hideForGood()
 {
     hide();
+    if (onDisplay_)
+        onDisplay_->hideWindow();
     // Letting the picture go takes a while; the start window is shown first.
     QTimer::singleShot(0, this, [this] {
         picture_->clear();
@@ -145,7 +137,10 @@ void Zastavka::showCentred()
     const QRect area = screen_.geometry();
     if (area.isValid())
         move(area.center() - QPoint(width() / 2, height() / 2));
-    show();
+    if (onDisplay_)
+        onDisplay_->showWindowAt(x(), y());
+    else
+        show();
 }
 
 } // namespace app

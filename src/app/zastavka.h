@@ -23,24 +23,23 @@ public:
     ~Zastavka() override;
     // Starts decoding the splash picture on a thread of its own, before the
     // application object is made, and puts it into the X display that the
-    // program is about to open; the splash then takes it from there. Without
-    // it the splash decodes its picture when it is made.
-    static void startLoadingPicture();
+    // program is about to open, in a window there of the program named; the
+    // splash then shows that window. Without it the splash decodes its picture
+    // when it is made.
+    static void startLoadingPicture(const QString &programName);
     void showCentred();
     // Hides the splash for good: it is never shown again, and its picture is let
     // go once the events of the moment have been handled.
     void hideForGood();
 
-    QPaintEngine *paintEngine() const override;
-
 private:
-    bool showAsBackground(std::unique_ptr<platform::DisplayPicture> &onDisplay);
+    bool shownByTheDisplay(const platform::DisplayPicture *onDisplay) const;
 
     const platform::Screen &screen_;
     QLabel *picture_ = nullptr;
-    // Whether the display draws the picture, as the window's background; then
-    // the picture there and the decoded one are let go after the splash is hidden.
-    bool drawnByDisplay_ = false;
+    // The window of the display that shows the picture in the splash's place,
+    // where the program runs on that display; it and the decoded picture are
+    // let go after the splash is hidden.
     std::unique_ptr<platform::DisplayPicture> onDisplay_;
     QImage decoded_;
 };

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <random>
+
+#include <unistd.h>
 
 namespace platform {
 
@@ -93,6 +96,35 @@ Reply<T> receive(xcb_connection_t *connection, T *(*replyTo)(xcb_connection_t *,
     return Reply<T>(reply);
 }
 
+// The names a window manager reads a splash window's properties by.
+enum Atom {
+    Utf8String,
+    WmName,
+    WmIconName,
+    WmPid,
+    WindowType,
+    WindowTypeSplash,
+    WindowTypeOverride,
+    WindowTypeNormal,
+    State,
+    StateAbove,
+    StateStaysOnTop,
+    AtomCount
+};
+const char *const AtomNames[AtomCount] = {
+    "UTF8_STRING",
+    "_NET_WM_NAME",
+    "_NET_WM_ICON_NAME",
+    "_NET_WM_PID",
+    "_NET_WM_WINDOW_TYPE",
+    "_NET_WM_WINDOW_TYPE_SPLASH",
+    "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE",
+    "_NET_WM_WINDOW_TYPE_NORMAL",
+    "_NET_WM_STATE",
+    "_NET_WM_STATE_ABOVE",
+    "_NET_WM_STATE_STAYS_ON_TOP",
+};
+
 QByteArray randomToken()
 {
     std::random_device random;
@@ -166,36 +198,105 @@ std::unique_ptr<DisplayPicture> DisplayPicture::upload(const QImage &picture, co
                                                               screen->root_visual, picture.size()));
 }
 
-bool DisplayPicture::becomeBackgroundOf(xcb_connection_t *display, uint32_t window) const
+bool DisplayPicture::makeSplashWindow(const QByteArray &programName)
 {
-    if (!display || !window || xcb_connection_has_error(display))
+    if (window_)
+        return true;
+    // All the names asked at once, and their answers taken afterwards.
+    xcb_intern_atom_cookie_t asked[AtomCount];
+    for (int i = 0; i < AtomCount; ++i)
+        asked[i] = xcb_intern_atom(connection_, 0, uint16_t(std::strlen(AtomNames[i])), AtomNames[i]);
+    uint32_t atoms[AtomCount];
+    bool named = true;
+    for (int i = 0; i < AtomCount; ++i) {
+        const Reply<xcb_intern_atom_reply_t> atom = receive(connection_, xcb_intern_atom_reply, asked[i]);
+        named = named && atom;
+        atoms[i] = atom ? atom->atom : 0;
+    }
+    if (!named)
         return false;
-    // All four questions in one round trip.
-    const xcb_get_property_cookie_t markerName =
-        xcb_get_property(display, 0, marker_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, uint32_t(token_.size() + 3) / 4);
-    const xcb_get_geometry_cookie_t windowGeometry = xcb_get_geometry(display, window);
-    const xcb_get_window_attributes_cookie_t windowAttributes = xcb_get_window_attributes(display, window);
-    const xcb_get_geometry_cookie_t pixmapGeometry = xcb_get_geometry(display, pixmap_);
-    const Reply<xcb_get_property_reply_t> name = receive(display, xcb_get_property_reply, markerName);
-    const Reply<xcb_get_geometry_reply_t> ofWindow = receive(display, xcb_get_geometry_reply, windowGeometry);
-    const Reply<xcb_get_window_attributes_reply_t> attributes =
-        receive(display, xcb_get_window_attributes_reply, windowAttributes);
-    const Reply<xcb_get_geometry_reply_t> ofPixmap = receive(display, xcb_get_geometry_reply, pixmapGeometry);
 
-    const bool sameDisplay = name && name->format == 8
-                             && QByteArray(static_cast<const char *>(xcb_get_property_value(name.get())),
-                                           xcb_get_property_value_length(name.get()))
-                                    == token_;
-    const auto fits = [this](const Reply<xcb_get_geometry_reply_t> &geometry) {
-        return geometry && geometry->root == root_ && geometry->depth == PictureDepth
-               && geometry->width == size_.width() && geometry->height == size_.height();
+    const uint32_t window = xcb_generate_id(connection_);
+    xcb_create_window(connection_, PictureDepth, window, root_, 0, 0, uint16_t(size_.width()),
+                      uint16_t(size_.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, visual_, XCB_CW_BACK_PIXMAP,
+                      &pixmap_);
+    const auto set = [this, window](uint32_t property, uint32_t type, uint8_t format, uint32_t count,
+                                    const void *data) {
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, property, type, format, count, data);
     };
-    const bool shown = sameDisplay && fits(ofWindow) && fits(ofPixmap) && attributes && attributes->visual == visual_;
-    if (!shown)
+    const QByteArray noName;
+    const QByteArray wmClass = programName + '\0' + programName + '\0';
+    char host[256] = {};
+    gethostname(host, sizeof host - 1);
+    const uint32_t pid = uint32_t(getpid());
+    const uint32_t types[] = {atoms[WindowTypeSplash], atoms[WindowTypeOverride], atoms[WindowTypeNormal]};
+    const uint32_t states[] = {atoms[StateAbove], atoms[StateStaysOnTop]};
+    // Takes input, shown as a normal window (the input and state hints).
+    const uint32_t hints[9] = {1 | 2, 1, 1, 0, 0, 0, 0, 0, 0};
+    set(XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, noName.constData());
+    set(atoms[WmName], atoms[Utf8String], 8, uint32_t(programName.size()), programName.constData());
+    set(atoms[WmIconName], atoms[Utf8String], 8, 0, noName.constData());
+    set(XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, uint32_t(wmClass.size()), wmClass.constData());
+    set(XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8, uint32_t(std::strlen(host)), host);
+    set(atoms[WmPid], XCB_ATOM_CARDINAL, 32, 1, &pid);
+    set(atoms[WindowType], XCB_ATOM_ATOM, 32, 3, types);
+    set(atoms[State], XCB_ATOM_ATOM, 32, 2, states);
+    set(XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+    window_ = window;
+    setSizeHints(0, 0);
+    if (anyErrorCameIn(connection_)) {
+        xcb_destroy_window(connection_, window);
+        xcb_flush(connection_);
+        window_ = 0;
         return false;
-    xcb_change_window_attributes(display, window, XCB_CW_BACK_PIXMAP, &pixmap_);
-    xcb_flush(display);
+    }
     return true;
+}
+
+// Where the window is and that its size is fixed, for a window manager.
+void DisplayPicture::setSizeHints(int x, int y)
+{
+    enum : uint32_t { UserPosition = 1, UserSize = 2, MinimumSize = 16, MaximumSize = 32, Gravity = 512 };
+    const uint32_t width = uint32_t(size_.width());
+    const uint32_t height = uint32_t(size_.height());
+    const uint32_t StaticGravity = 10;
+    const uint32_t hints[18] = {UserPosition | UserSize | MinimumSize | MaximumSize | Gravity,
+                                uint32_t(x), uint32_t(y), width, height, width, height, width, height,
+                                0, 0, 0, 0, 0, 0, 0, 0, StaticGravity};
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+}
+
+void DisplayPicture::showWindowAt(int x, int y)
+{
+    if (!window_)
+        return;
+    const uint32_t position[] = {uint32_t(x), uint32_t(y)};
+    xcb_configure_window(connection_, window_, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, position);
+    setSizeHints(x, y);
+    xcb_map_window(connection_, window_);
+    xcb_flush(connection_);
+}
+
+void DisplayPicture::hideWindow()
+{
+    if (!window_)
+        return;
+    xcb_unmap_window(connection_, window_);
+    xcb_flush(connection_);
+}
+
+bool DisplayPicture::isOnDisplayOf(xcb_connection_t *display) const
+{
+    if (!display || xcb_connection_has_error(display))
+        return false;
+    const Reply<xcb_get_property_reply_t> name = receive(
+        display, xcb_get_property_reply,
+        xcb_get_property(display, 0, marker_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, uint32_t(token_.size() + 3) / 4));
+    return name && name->format == 8
+           && QByteArray(static_cast<const char *>(xcb_get_property_value(name.get())),
+                         xcb_get_property_value_length(name.get()))
+                  == token_;
 }
 
 } // namespace platform

@@ -12,10 +12,11 @@ struct xcb_connection_t;
 namespace platform {
 
 // A picture put into an X display ahead of the window that shows it, over a
-// connection of its own. The window then shows it as its background: the
-// display draws it, and the window has nothing to paint and no picture memory
-// of its own. Putting it there needs no application object, so it can run on
-// any thread while the program starts.
+// connection of its own, and a splash window of that connection's own that
+// shows it as its background: the display draws it, and nothing is painted.
+// Putting it there and making the window need no application object, so they
+// can run on any thread while the program starts; the window is then shown
+// and hidden by the thread that shows the program's windows.
 class DisplayPicture {
 public:
     // The picture in a pixmap of the display named (DISPLAY when none is), once
@@ -23,7 +24,7 @@ public:
     // where the display keeps its pixels otherwise than the picture's 8 bits
     // of red, green and blue, or the picture is not opaque.
     static std::unique_ptr<DisplayPicture> upload(const QImage &picture, const char *displayName = nullptr);
-    // The pixmap goes with the connection.
+    // The pixmap and the window go with the connection.
     ~DisplayPicture();
     DisplayPicture(const DisplayPicture &) = delete;
     DisplayPicture &operator=(const DisplayPicture &) = delete;
@@ -31,13 +32,22 @@ public:
     QSize size() const { return size_; }
     uint32_t pixmap() const { return pixmap_; }
 
-    // Makes the picture the background of a window of the display that
-    // `display` is a connection to. False, and the window left as it was, where
-    // the window cannot show it as it is: a window of another display, or of
-    // another depth, pixel layout or size than the picture.
-    bool becomeBackgroundOf(xcb_connection_t *display, uint32_t window) const;
+    // Makes, not yet shown, a window of the picture's size that shows it: a
+    // splash screen, without a frame, kept above other windows, of the
+    // program named. False where the display refused it.
+    bool makeSplashWindow(const QByteArray &programName);
+    uint32_t window() const { return window_; }
+    // Shows the window with its top left corner there, or hides it; nothing
+    // where there is no window. The display has the request when they return.
+    void showWindowAt(int x, int y);
+    void hideWindow();
+
+    // Whether `display` is a connection to the display the picture is on.
+    bool isOnDisplayOf(xcb_connection_t *display) const;
 
 private:
+    void setSizeHints(int x, int y);
+
     DisplayPicture(xcb_connection_t *connection, uint32_t pixmap, uint32_t marker, QByteArray token, uint32_t root,
                    uint32_t visual, QSize size);
 
@@ -51,6 +61,7 @@ private:
     uint32_t root_;
     uint32_t visual_;   // the display's visual whose pixel layout the pixmap has
     QSize size_;
+    uint32_t window_ = 0;
 };
 
 } // namespace platform

@@ -1,7 +1,10 @@
 #include "platform/display_picture.h"
+#include "support/virtual_display.h"
+#include "support/x_connection.h"
 
-#include <QProcess>
-#include <QStandardPaths>
+
+#include <QRect>
+#include <QStringList>
 
 #include <xcb/xcb.h>
 
@@ -10,49 +13,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
-
-// An X display of the test's own, on a virtual screen.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty())
-            return;
-        // The display takes a free number and says which once it takes connections.
-        // It is not reset when its last connection closes: during a reset it
-        // would refuse the next test's connection.
-        process_.start(xvfb, {"-displayfd", "1", "-noreset", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
-        if (!process_.waitForStarted(5000))
-            return;
-        QByteArray number;
-        while (!number.endsWith('\n') && process_.waitForReadyRead(10000))
-            number += process_.readAllStandardOutput();
-        if (number.trimmed().isEmpty())
-            return;
-        name_ = ":" + number.trimmed();
-    }
-    ~VirtualDisplay()
-    {
-        process_.kill();
-        process_.waitForFinished(5000);
-    }
-    bool isUp() const { return !name_.isEmpty(); }
-    const char *name() const { return name_.constData(); }
-
-private:
-    QProcess process_;
-    QByteArray name_;
-};
-
-struct Connection {
-    explicit Connection(const char *display) : connection(xcb_connect(display, nullptr)) {}
-    ~Connection() { xcb_disconnect(connection); }
-    const xcb_screen_t *screen() const { return xcb_setup_roots_iterator(xcb_get_setup(connection)).data; }
-    xcb_connection_t *connection;
-};
 
 // A picture whose every pixel differs from its neighbours.
 QImage patternOf(int width, int height)
@@ -66,44 +31,50 @@ QImage patternOf(int width, int height)
     return picture;
 }
 
-// What the display holds in a drawable, as a picture of 32-bit RGB.
-QImage readBack(const Connection &display, uint32_t drawable, QSize size)
+uint32_t atomOf(const XConnection &display, const char *name)
 {
-    xcb_get_image_reply_t *reply = xcb_get_image_reply(
-        display.connection,
-        xcb_get_image(display.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, 0, 0, uint16_t(size.width()),
-                      uint16_t(size.height()), ~0u),
-        nullptr);
-    if (!reply)
-        return {};
-    QImage picture(size, QImage::Format_RGB32);
-    const int rowBytes = size.width() * 4;
-    if (xcb_get_image_data_length(reply) == rowBytes * size.height()) {
-        for (int y = 0; y < size.height(); ++y) {
-            std::memcpy(picture.scanLine(y), xcb_get_image_data(reply) + y * rowBytes, size_t(rowBytes));
-            auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
-            for (int x = 0; x < size.width(); ++x)
-                row[x] |= 0xff000000;   // the byte above the colour is not kept
-        }
-    } else {
-        picture = QImage();
-    }
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+        display.connection, xcb_intern_atom(display.connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const uint32_t atom = reply ? reply->atom : 0;
     free(reply);
-    return picture;
+    return atom;
 }
 
-uint32_t createWindow(const Connection &display, QSize size)
+QString atomName(const XConnection &display, uint32_t atom)
 {
-    const xcb_screen_t *screen = display.screen();
-    const uint32_t window = xcb_generate_id(display.connection);
-    xcb_create_window(display.connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, uint16_t(size.width()),
-                      uint16_t(size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-    return window;
+    xcb_get_atom_name_reply_t *reply =
+        xcb_get_atom_name_reply(display.connection, xcb_get_atom_name(display.connection, atom), nullptr);
+    const QString name = reply ? QString::fromLatin1(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply))
+                               : QString();
+    free(reply);
+    return name;
 }
 
-void roundTrip(const Connection &display)
+QByteArray propertyBytes(const XConnection &display, uint32_t window, const char *name, uint8_t format)
 {
-    free(xcb_get_input_focus_reply(display.connection, xcb_get_input_focus(display.connection), nullptr));
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        display.connection,
+        xcb_get_property(display.connection, 0, window, atomOf(display, name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+        nullptr);
+    QByteArray bytes;
+    if (reply && reply->format == format)
+        bytes = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                           xcb_get_property_value_length(reply));
+    free(reply);
+    return bytes;
+}
+
+QByteArray propertyText(const XConnection &display, uint32_t window, const char *name)
+{
+    return propertyBytes(display, window, name, 8);
+}
+
+std::vector<uint32_t> property32(const XConnection &display, uint32_t window, const char *name)
+{
+    const QByteArray bytes = propertyBytes(display, window, name, 32);
+    std::vector<uint32_t> values(size_t(bytes.size()) / 4);
+    std::memcpy(values.data(), bytes.constData(), values.size() * 4);
+    return values;
 }
 
 class DisplayPictureTest : public ::testing::Test {
@@ -136,54 +107,90 @@ TEST_F(DisplayPictureTest, PutsEveryPixelIntoTheDisplay)
             platform::DisplayPicture::upload(picture, display_->name());
         ASSERT_TRUE(onDisplay);
         EXPECT_EQ(onDisplay->size(), size);
-        const Connection other(display_->name());
+        const XConnection other(display_->name());
         EXPECT_EQ(readBack(other, onDisplay->pixmap(), size), picture);
     }
 }
 
-TEST_F(DisplayPictureTest, AWindowOfItsSizeShowsItAsItsBackground)
+TEST_F(DisplayPictureTest, TheSplashWindowShowsThePictureWhereItIsPut)
 {
     const QImage picture = patternOf(120, 80);
-    const std::unique_ptr<platform::DisplayPicture> onDisplay = platform::DisplayPicture::upload(picture, display_->name());
+    std::unique_ptr<platform::DisplayPicture> onDisplay = platform::DisplayPicture::upload(picture, display_->name());
     ASSERT_TRUE(onDisplay);
-    const Connection display(display_->name());
-    const uint32_t window = createWindow(display, picture.size());
+    onDisplay->showWindowAt(10, 10);   // no window yet: nothing to show
+    EXPECT_EQ(onDisplay->window(), 0u);
 
-    ASSERT_TRUE(onDisplay->becomeBackgroundOf(display.connection, window));
-    xcb_map_window(display.connection, window);
-    roundTrip(display);
+    ASSERT_TRUE(onDisplay->makeSplashWindow("lumiket"));
+    const uint32_t window = onDisplay->window();
+    const XConnection display(display_->name());
+    EXPECT_EQ(mapStateOf(display, window), XCB_MAP_STATE_UNMAPPED);
+
+    onDisplay->showWindowAt(30, 20);
+    EXPECT_EQ(mapStateOf(display, window), XCB_MAP_STATE_VIEWABLE);
+    EXPECT_EQ(geometryOf(display, window), QRect(30, 20, 120, 80));
     // Drawn by the display alone: nobody paints the window.
     EXPECT_EQ(readBack(display, window, picture.size()), picture);
+
+    onDisplay->hideWindow();
+    EXPECT_EQ(mapStateOf(display, window), XCB_MAP_STATE_UNMAPPED);
+    onDisplay.reset();
+    EXPECT_FALSE(geometryOf(display, window).isValid()) << "the window outlived its picture";
 }
 
-TEST_F(DisplayPictureTest, AWindowThatCannotShowItIsLeftAlone)
+TEST_F(DisplayPictureTest, TheSplashWindowTellsAWindowManagerWhatItIs)
 {
-    const QImage picture = patternOf(120, 80);
-    const std::unique_ptr<platform::DisplayPicture> onDisplay = platform::DisplayPicture::upload(picture, display_->name());
+    const std::unique_ptr<platform::DisplayPicture> onDisplay =
+        platform::DisplayPicture::upload(patternOf(120, 80), display_->name());
     ASSERT_TRUE(onDisplay);
-    const Connection display(display_->name());
+    ASSERT_TRUE(onDisplay->makeSplashWindow("lumiket"));
+    onDisplay->showWindowAt(30, 20);
+    const XConnection display(display_->name());
+    const uint32_t window = onDisplay->window();
 
-    const uint32_t otherSize = createWindow(display, QSize(121, 80));
-    const uint32_t gone = createWindow(display, picture.size());
-    xcb_destroy_window(display.connection, gone);
-    EXPECT_FALSE(onDisplay->becomeBackgroundOf(display.connection, otherSize));
-    EXPECT_FALSE(onDisplay->becomeBackgroundOf(display.connection, gone));
-    EXPECT_FALSE(onDisplay->becomeBackgroundOf(nullptr, otherSize));
+    const auto atoms = [&display](const std::vector<uint32_t> &values) {
+        QStringList names;
+        for (uint32_t atom : values)
+            names << atomName(display, atom);
+        return names;
+    };
+    EXPECT_EQ(atoms(property32(display, window, "_NET_WM_WINDOW_TYPE")),
+              QStringList({"_NET_WM_WINDOW_TYPE_SPLASH", "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE",
+                           "_NET_WM_WINDOW_TYPE_NORMAL"}));
+    EXPECT_EQ(atoms(property32(display, window, "_NET_WM_STATE")),
+              QStringList({"_NET_WM_STATE_ABOVE", "_NET_WM_STATE_STAYS_ON_TOP"}));
+    EXPECT_EQ(propertyText(display, window, "WM_CLASS"), QByteArray("lumiket\0lumiket\0", 16));
+    EXPECT_EQ(propertyText(display, window, "_NET_WM_NAME"), "lumiket");
+    EXPECT_EQ(property32(display, window, "_NET_WM_PID"), std::vector<uint32_t>{uint32_t(getpid())});
+    // Placed where it was put, and of a fixed size: position, size, smallest and largest size.
+    const std::vector<uint32_t> sizeHints = property32(display, window, "WM_NORMAL_HINTS");
+    ASSERT_EQ(sizeHints.size(), 18u);
+    EXPECT_EQ(std::vector<uint32_t>(sizeHints.begin() + 1, sizeHints.begin() + 9),
+              (std::vector<uint32_t>{30, 20, 120, 80, 120, 80, 120, 80}));
+}
 
-    // A window of another display, where the pixmap's number names nothing.
+TEST_F(DisplayPictureTest, TellsAXConnectionToItsDisplayFromOthers)
+{
+    const std::unique_ptr<platform::DisplayPicture> onDisplay =
+        platform::DisplayPicture::upload(patternOf(120, 80), display_->name());
+    ASSERT_TRUE(onDisplay);
+    const XConnection display(display_->name());
+    EXPECT_TRUE(onDisplay->isOnDisplayOf(display.connection));
+    EXPECT_FALSE(onDisplay->isOnDisplayOf(nullptr));
+
+    // Another display, where the numbers of the picture's pixmap and windows
+    // name windows of its own.
     VirtualDisplay another;
     ASSERT_TRUE(another.isUp());
-    const Connection elsewhere(another.name());
-    EXPECT_FALSE(onDisplay->becomeBackgroundOf(elsewhere.connection, createWindow(elsewhere, picture.size())));
+    const XConnection elsewhere(another.name());
+    for (int i = 0; i < 4; ++i)
+        createWindow(elsewhere, QSize(120, 80));
+    EXPECT_FALSE(onDisplay->isOnDisplayOf(elsewhere.connection));
 
-    // Nothing was sent that the display refused.
-    roundTrip(display);
+    // Asking sent nothing that the display refused.
     roundTrip(elsewhere);
-    for (const Connection *connection : {&display, &elsewhere}) {
-        while (xcb_generic_event_t *event = xcb_poll_for_event(connection->connection)) {
-            EXPECT_NE(event->response_type, 0) << "an error of request " << event->sequence;
-            free(event);
-        }
+    while (xcb_generic_event_t *event = xcb_poll_for_event(elsewhere.connection)) {
+        EXPECT_NE(event->response_type, 0) << "an error of request " << event->sequence;
+        free(event);
     }
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+
+// An X display of the test's own, on a virtual screen (Xvfb); not up where
+// the machine has no Xvfb.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const char *screen = "800x600x24");
+    ~VirtualDisplay();
+    VirtualDisplay(const VirtualDisplay &) = delete;
+    VirtualDisplay &operator=(const VirtualDisplay &) = delete;
+
+    bool isUp() const { return !name_.isEmpty(); }
+    // As DISPLAY names it: ":N".
+    const char *name() const { return name_.constData(); }
+
+private:
+    QProcess process_;
+    QByteArray name_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+
+// A connection of the test's own to an X display, to see what is there.
+struct XConnection {
+    explicit XConnection(const char *display) : connection(xcb_connect(display, nullptr)) {}
+    ~XConnection() { xcb_disconnect(connection); }
+    XConnection(const XConnection &) = delete;
+    XConnection &operator=(const XConnection &) = delete;
+    const xcb_screen_t *screen() const { return xcb_setup_roots_iterator(xcb_get_setup(connection)).data; }
+    xcb_connection_t *connection;
+};
+
+// What the display holds in a drawable, as a picture of 32-bit RGB.
+QImage readBack(const XConnection &display, uint32_t drawable, QSize size);
+// A window of that size, not shown.
+uint32_t createWindow(const XConnection &display, QSize size);
+// XCB_MAP_STATE_..., or 0xff where there is no such window.
+uint8_t mapStateOf(const XConnection &display, uint32_t window);
+// Where a window is on the screen; not valid where there is no such window.
+QRect geometryOf(const XConnection &display, uint32_t window);
+// Once it returns, the display has handled every request sent before.
+void roundTrip(const XConnection &display);

@@ -1,0 +1,43 @@
+// The program's windows shown on an X display of the tests' own, where Qt
+// draws as it does on a desktop. Without Xvfb the cases are skipped.
+#include "xdisplay/test_display.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+VirtualDisplay *testDisplay = nullptr;
+}
+
+const VirtualDisplay *theTestDisplay()
+{
+    return testDisplay && testDisplay->isUp() ? testDisplay : nullptr;
+}
+
+// Takes the place of the other test programs' main.
+int main(int argc, char **argv)
+{
+    // Listing the cases (test discovery at build time) needs no display.
+    bool listing = false;
+    for (int i = 1; i < argc; ++i)
+        listing = listing || std::strcmp(argv[i], "--gtest_list_tests") == 0;
+    ::testing::InitGoogleTest(&argc, argv);
+    std::unique_ptr<VirtualDisplay> display;
+    std::unique_ptr<QApplication> app;
+    if (!listing) {
+        display = std::make_unique<VirtualDisplay>("1280x1024x24");
+        testDisplay = display.get();
+        if (display->isUp()) {
+            qputenv("DISPLAY", display->name());
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        }
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    const int result = RUN_ALL_TESTS();
+    app.reset();
+    testDisplay = nullptr;
+    return result;
+}
