@@ -283,7 +283,7 @@ void DisplayPicture::hideWindow()
     if (!window_)
         return;
     xcb_unmap_window(connection_, window_);
-    xcb_flush(connection_);
+    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
 }
 
 bool DisplayPicture::isOnDisplayOf(xcb_connection_t *display) const

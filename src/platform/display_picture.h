@@ -38,7 +38,9 @@ public:
     bool makeSplashWindow(const QByteArray &programName);
     uint32_t window() const { return window_; }
     // Shows the window with its top left corner there, or hides it; nothing
-    // where there is no window. The display has the request when they return.
+    // where there is no window. Both requests are sent when they return, and
+    // a hidden window is off the screen then: a window shown afterwards over
+    // another connection comes after it.
     void showWindowAt(int x, int y);
     void hideWindow();
 

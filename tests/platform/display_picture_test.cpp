@@ -126,7 +126,8 @@ TEST_F(DisplayPictureTest, TheSplashWindowShowsThePictureWhereItIsPut)
     EXPECT_EQ(mapStateOf(display, window), XCB_MAP_STATE_UNMAPPED);
 
     onDisplay->showWindowAt(30, 20);
-    EXPECT_EQ(mapStateOf(display, window), XCB_MAP_STATE_VIEWABLE);
+    // Sent over another connection: the display may handle it a moment later.
+    EXPECT_EQ(mapStateSoon(display, window, XCB_MAP_STATE_VIEWABLE), XCB_MAP_STATE_VIEWABLE);
     EXPECT_EQ(geometryOf(display, window), QRect(30, 20, 120, 80));
     // Drawn by the display alone: nobody paints the window.
     EXPECT_EQ(readBack(display, window, picture.size()), picture);
@@ -134,7 +135,7 @@ TEST_F(DisplayPictureTest, TheSplashWindowShowsThePictureWhereItIsPut)
     onDisplay->hideWindow();
     EXPECT_EQ(mapStateOf(display, window), XCB_MAP_STATE_UNMAPPED);
     onDisplay.reset();
-    EXPECT_FALSE(geometryOf(display, window).isValid()) << "the window outlived its picture";
+    EXPECT_EQ(mapStateSoon(display, window, 0xff), 0xff) << "the window outlived its picture";
 }
 
 TEST_F(DisplayPictureTest, TheSplashWindowTellsAWindowManagerWhatItIs)
@@ -168,7 +169,7 @@ TEST_F(DisplayPictureTest, TheSplashWindowTellsAWindowManagerWhatItIs)
               (std::vector<uint32_t>{30, 20, 120, 80, 120, 80, 120, 80}));
 }
 
-TEST_F(DisplayPictureTest, TellsAXConnectionToItsDisplayFromOthers)
+TEST_F(DisplayPictureTest, TellsAConnectionToItsDisplayFromOthers)
 {
     const std::unique_ptr<platform::DisplayPicture> onDisplay =
         platform::DisplayPicture::upload(patternOf(120, 80), display_->name());

@@ -1,5 +1,8 @@
 #include "support/x_connection.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -58,4 +61,16 @@ QRect geometryOf(const XConnection &display, uint32_t window)
 void roundTrip(const XConnection &display)
 {
     free(xcb_get_input_focus_reply(display.connection, xcb_get_input_focus(display.connection), nullptr));
+}
+
+uint8_t mapStateSoon(const XConnection &display, uint32_t window, uint8_t expected)
+{
+    QElapsedTimer waited;
+    waited.start();
+    uint8_t state = mapStateOf(display, window);
+    while (state != expected && waited.elapsed() < 5000) {
+        QThread::msleep(1);
+        state = mapStateOf(display, window);
+    }
+    return state;
 }

@@ -24,6 +24,9 @@ QImage readBack(const XConnection &display, uint32_t drawable, QSize size);
 uint32_t createWindow(const XConnection &display, QSize size);
 // XCB_MAP_STATE_..., or 0xff where there is no such window.
 uint8_t mapStateOf(const XConnection &display, uint32_t window);
+// The window's map state once it is the one expected, or after a few seconds
+// of waiting for it: for a window that another connection shows or hides.
+uint8_t mapStateSoon(const XConnection &display, uint32_t window, uint8_t expected);
 // Where a window is on the screen; not valid where there is no such window.
 QRect geometryOf(const XConnection &display, uint32_t window);
 // Once it returns, the display has handled every request sent before.

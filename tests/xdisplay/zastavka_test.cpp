@@ -6,7 +6,9 @@
 #include "xdisplay/test_display.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -32,6 +34,20 @@ std::vector<uint32_t> shownWindowsOfSize(const XConnection &display, QSize size)
             shown.push_back(children[i]);
     }
     free(tree);
+    return shown;
+}
+
+// Once the display shows one, as a window that another connection shows may
+// come a moment later; none after a few seconds.
+std::vector<uint32_t> windowsOfSizeShownSoon(const XConnection &display, QSize size)
+{
+    QElapsedTimer waited;
+    waited.start();
+    std::vector<uint32_t> shown = shownWindowsOfSize(display, size);
+    while (shown.empty() && waited.elapsed() < 5000) {
+        QThread::msleep(1);
+        shown = shownWindowsOfSize(display, size);
+    }
     return shown;
 }
 
@@ -63,7 +79,7 @@ TEST_F(ZastavkaOnDisplay, TheDisplayShowsTheSplashInTheMiddleOfTheScreenUntilItI
     app::Zastavka splash(screen);
 
     splash.showCentred();
-    const std::vector<uint32_t> shown = shownWindowsOfSize(display, SplashSize);
+    const std::vector<uint32_t> shown = windowsOfSizeShownSoon(display, SplashSize);
     ASSERT_EQ(shown.size(), 1u);
     // The middle of the 1280 x 1024 screen, as Qt places a window there.
     EXPECT_EQ(geometryOf(display, shown[0]), QRect(QPoint(339, 273), SplashSize));
@@ -73,7 +89,7 @@ TEST_F(ZastavkaOnDisplay, TheDisplayShowsTheSplashInTheMiddleOfTheScreenUntilItI
     splash.hideForGood();
     EXPECT_TRUE(shownWindowsOfSize(display, SplashSize).empty());
     handleTheEventsOfTheMoment();
-    EXPECT_EQ(mapStateOf(display, shown[0]), 0xff) << "the window outlived the splash";
+    EXPECT_EQ(mapStateSoon(display, shown[0], 0xff), 0xff) << "the window outlived the splash";
 }
 
 TEST_F(ZastavkaOnDisplay, ShowsItsOwnPictureWhereTheDisplayCannotShowIt)
