@@ -25,7 +25,7 @@ bench:
 	@cmake -S . -B $(BUILD) -DLUMIKET_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks lumiket
 	cd $(BUILD)/app && ../bench/lumiket_bench
-	$(BUILD)/bench/startup_timing --bare $(BUILD)/bench/bare_window $(BUILD)/app/lumiket
+	$(BUILD)/bench/startup_timing --jokes 10000 --bare $(BUILD)/bench/bare_window $(BUILD)/app/lumiket
 
 # Each fuzz target runs FUZZ_RUNS inputs, each given at most FUZZ_TIMEOUT seconds, seeded from the
 # test fixtures and fuzz/seeds; new inputs it finds go to $(FUZZ_BUILD)/corpus, a crash to $(FUZZ_BUILD)/crashes.

@@ -3,6 +3,7 @@
 #include "app/f00.h"
 #include "silent_services.h"
 #include "core/jokes.h"
+#include "generated_jokes.h"
 #include "app/program.h"
 #include "app/zastavka.h"
 #include "platform/text_file.h"
@@ -22,16 +23,6 @@
 
 namespace {
 
-QByteArray generatedJokes(int count)
-{
-    QByteArray file;
-    for (int i = 1; i <= count; ++i) {
-        file += "&\r\n- Doktor# ya zabyvayu vse\r\nchto mne govoryat. Anekdot " + QByteArray::number(i) + "\r\n";
-        file += "- I davno eto u vas?\r\n- Chto davno?\r\n";
-    }
-    return file;
-}
-
 // A program folder with the shipped content and a jokes file of 10000 jokes.
 struct ProgramFolder {
     QTemporaryDir dir;
@@ -42,7 +33,7 @@ struct ProgramFolder {
         for (const QString &name : QDir(source).entryList(QDir::Files))
             QFile::copy(source + '/' + name, dir.path() + "/Data/" + name);
         QFile::remove(dir.path() + "/Data/4.res");
-        platform::writeBytes(dir.path() + "/Data/4.res", generatedJokes(10000));
+        platform::writeBytes(dir.path() + "/Data/4.res", QByteArray::fromStdString(generatedJokes(10000)));
     }
 };
 
@@ -121,7 +112,7 @@ BENCHMARK(BM_StartUp_Baseline_BareWindow)->Unit(benchmark::kMillisecond)->MinTim
 
 void BM_JokesFile_10000(benchmark::State &state)
 {
-    const QByteArray file = generatedJokes(10000);
+    const QByteArray file = QByteArray::fromStdString(generatedJokes(10000));
     std::vector<QString> jokes(10001);
     for (auto _ : state) {
         platform::FieldReader reader(file);

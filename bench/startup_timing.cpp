@@ -16,6 +16,8 @@
 // A program other than the bare window runs from a copy of its program folder (everything
 // beside the executable but UserData/), whose UserData/ is put back before each run as
 // the first, untimed start left it. Without DISPLAY it starts an Xvfb of its own.
+#include "generated_jokes.h"
+
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
@@ -333,6 +335,7 @@ struct Options {
     std::string csv;
     bool verbose = false;
     bool paint = true;
+    int jokes = 0;            // also each program with a jokes file of that many
 };
 
 std::string tail(const fs::path &file, size_t lines)
@@ -570,6 +573,7 @@ void usage()
         "  --timeout S     seconds a run may take to show the start window (30)\n"
         "  --no-paint      do not wait for the start window's first drawing\n"
         "  --csv FILE      every run, one line each\n"
+        "  --jokes N       also each PROGRAM with a jokes file of N jokes in its folder\n"
         "  -v              print every run\n"
         "  Without DISPLAY an Xvfb of its own is started, where there is one.\n");
 }
@@ -596,6 +600,8 @@ int main(int argc, char **argv)
             options.timeoutSeconds = std::atof(value().c_str());
         else if (arg == "--csv")
             options.csv = value();
+        else if (arg == "--jokes")
+            options.jokes = std::max(0, std::atoi(value().c_str()));
         else if (arg == "--bare")
             bare = value();
         else if (arg == "--no-paint")
@@ -670,6 +676,23 @@ int main(int argc, char **argv)
         program.userDataCopy = scratch / ("program" + std::to_string(i + 1) + ".UserData");
         program.log = scratch / ("program" + std::to_string(i + 1) + ".log");
         programs.push_back(program);
+    }
+    if (options.jokes > 0) {
+        const size_t given = programs.size();
+        for (size_t i = bare.empty() ? 0 : 1; i < given; ++i) {
+            Program program = programs[i];
+            const std::string name = program.folder.filename().string() + "-jokes";
+            program.label += ", " + std::to_string(options.jokes) + " jokes";
+            program.folder = scratch / name;
+            fs::copy(programs[i].folder, program.folder, fs::copy_options::recursive);
+            fs::create_directories(program.folder / "Data");
+            std::ofstream(program.folder / "Data" / "4.res", std::ios::binary | std::ios::trunc)
+                << generatedJokes(options.jokes);
+            program.executable = program.folder / program.source.filename();
+            program.userDataCopy = scratch / (name + ".UserData");
+            program.log = scratch / (name + ".log");
+            programs.push_back(program);
+        }
     }
     // Labels alike (two lumikets) get the folder they were given in.
     for (size_t i = bare.empty() ? 0 : 1; i < programs.size(); ++i) {
