@@ -33,35 +33,29 @@ QImage patternOf(int width, int height)
 
 uint32_t atomOf(const XConnection &display, const char *name)
 {
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-        display.connection, xcb_intern_atom(display.connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const uint32_t atom = reply ? reply->atom : 0;
-    free(reply);
-    return atom;
+    const XReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        display.connection, xcb_intern_atom(display.connection, 0, uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : 0;
 }
 
 QString atomName(const XConnection &display, uint32_t atom)
 {
-    xcb_get_atom_name_reply_t *reply =
-        xcb_get_atom_name_reply(display.connection, xcb_get_atom_name(display.connection, atom), nullptr);
-    const QString name = reply ? QString::fromLatin1(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply))
-                               : QString();
-    free(reply);
-    return name;
+    const XReply<xcb_get_atom_name_reply_t> reply(
+        xcb_get_atom_name_reply(display.connection, xcb_get_atom_name(display.connection, atom), nullptr));
+    return reply ? QString::fromLatin1(xcb_get_atom_name_name(reply.get()), xcb_get_atom_name_name_length(reply.get()))
+                 : QString();
 }
 
 QByteArray propertyBytes(const XConnection &display, uint32_t window, const char *name, uint8_t format)
 {
-    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+    const XReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         display.connection,
         xcb_get_property(display.connection, 0, window, atomOf(display, name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
-        nullptr);
-    QByteArray bytes;
-    if (reply && reply->format == format)
-        bytes = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
-                           xcb_get_property_value_length(reply));
-    free(reply);
-    return bytes;
+        nullptr));
+    if (!reply || reply->format != format)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
 }
 
 QByteArray propertyText(const XConnection &display, uint32_t window, const char *name)

@@ -8,26 +8,21 @@
 
 QImage readBack(const XConnection &display, uint32_t drawable, QSize size)
 {
-    xcb_get_image_reply_t *reply = xcb_get_image_reply(
+    const XReply<xcb_get_image_reply_t> reply(xcb_get_image_reply(
         display.connection,
         xcb_get_image(display.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, 0, 0, uint16_t(size.width()),
                       uint16_t(size.height()), ~0u),
-        nullptr);
-    if (!reply)
+        nullptr));
+    const int rowBytes = size.width() * 4;
+    if (!reply || xcb_get_image_data_length(reply.get()) != rowBytes * size.height())
         return {};
     QImage picture(size, QImage::Format_RGB32);
-    const int rowBytes = size.width() * 4;
-    if (xcb_get_image_data_length(reply) == rowBytes * size.height()) {
-        for (int y = 0; y < size.height(); ++y) {
-            std::memcpy(picture.scanLine(y), xcb_get_image_data(reply) + y * rowBytes, size_t(rowBytes));
-            auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
-            for (int x = 0; x < size.width(); ++x)
-                row[x] |= 0xff000000;   // the byte above the colour is not kept
-        }
-    } else {
-        picture = QImage();
+    for (int y = 0; y < size.height(); ++y) {
+        std::memcpy(picture.scanLine(y), xcb_get_image_data(reply.get()) + y * rowBytes, size_t(rowBytes));
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            row[x] |= 0xff000000;   // the byte above the colour is not kept
     }
-    free(reply);
     return picture;
 }
 
@@ -42,20 +37,16 @@ uint32_t createWindow(const XConnection &display, QSize size)
 
 uint8_t mapStateOf(const XConnection &display, uint32_t window)
 {
-    xcb_get_window_attributes_reply_t *reply = xcb_get_window_attributes_reply(
-        display.connection, xcb_get_window_attributes(display.connection, window), nullptr);
-    const uint8_t state = reply ? reply->map_state : 0xff;
-    free(reply);
-    return state;
+    const XReply<xcb_get_window_attributes_reply_t> reply(xcb_get_window_attributes_reply(
+        display.connection, xcb_get_window_attributes(display.connection, window), nullptr));
+    return reply ? reply->map_state : 0xff;
 }
 
 QRect geometryOf(const XConnection &display, uint32_t window)
 {
-    xcb_get_geometry_reply_t *reply =
-        xcb_get_geometry_reply(display.connection, xcb_get_geometry(display.connection, window), nullptr);
-    const QRect geometry = reply ? QRect(reply->x, reply->y, reply->width, reply->height) : QRect();
-    free(reply);
-    return geometry;
+    const XReply<xcb_get_geometry_reply_t> reply(
+        xcb_get_geometry_reply(display.connection, xcb_get_geometry(display.connection, window), nullptr));
+    return reply ? QRect(reply->x, reply->y, reply->width, reply->height) : QRect();
 }
 
 void roundTrip(const XConnection &display)

@@ -7,6 +7,8 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 
 // A connection of the test's own to an X display, to see what is there.
 struct XConnection {
@@ -17,6 +19,13 @@ struct XConnection {
     const xcb_screen_t *screen() const { return xcb_setup_roots_iterator(xcb_get_setup(connection)).data; }
     xcb_connection_t *connection;
 };
+
+// A display's answer, freed when it goes.
+struct FreeXReply {
+    void operator()(void *reply) const { std::free(reply); }
+};
+template <typename T>
+using XReply = std::unique_ptr<T, FreeXReply>;
 
 // What the display holds in a drawable, as a picture of 32-bit RGB.
 QImage readBack(const XConnection &display, uint32_t drawable, QSize size);

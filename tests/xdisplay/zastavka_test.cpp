@@ -24,16 +24,15 @@ std::vector<uint32_t> shownWindowsOfSize(const XConnection &display, QSize size)
 {
     roundTrip(display);
     std::vector<uint32_t> shown;
-    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(
-        display.connection, xcb_query_tree(display.connection, display.screen()->root), nullptr);
+    const XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(
+        display.connection, xcb_query_tree(display.connection, display.screen()->root), nullptr));
     if (!tree)
         return shown;
-    const xcb_window_t *children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+    const xcb_window_t *children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
         if (mapStateOf(display, children[i]) == XCB_MAP_STATE_VIEWABLE && geometryOf(display, children[i]).size() == size)
             shown.push_back(children[i]);
     }
-    free(tree);
     return shown;
 }
 
