@@ -1,15 +1,13 @@
+#include "support/test_listing.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 int main(int argc, char **argv)
 {
-    // Listing the cases (test discovery at build time) needs no windowing system.
-    bool listing = false;
-    for (int i = 1; i < argc; ++i)
-        listing = listing || std::strcmp(argv[i], "--gtest_list_tests") == 0;
+    const bool listing = onlyListingTheCases(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     std::unique_ptr<QApplication> app;
     if (!listing)

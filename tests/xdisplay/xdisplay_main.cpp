@@ -1,11 +1,11 @@
 // The program's windows shown on an X display of the tests' own, where Qt
 // draws as it does on a desktop. Without Xvfb the cases are skipped.
+#include "support/test_listing.h"
 #include "xdisplay/test_display.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -20,10 +20,7 @@ const VirtualDisplay *theTestDisplay()
 // Takes the place of the other test programs' main.
 int main(int argc, char **argv)
 {
-    // Listing the cases (test discovery at build time) needs no display.
-    bool listing = false;
-    for (int i = 1; i < argc; ++i)
-        listing = listing || std::strcmp(argv[i], "--gtest_list_tests") == 0;
+    const bool listing = onlyListingTheCases(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     std::unique_ptr<VirtualDisplay> display;
     std::unique_ptr<QApplication> app;
