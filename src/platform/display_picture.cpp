@@ -65,11 +65,17 @@ bool keepsPixelsAsPictures(const xcb_setup_t *setup, const xcb_screen_t *screen)
            && visual->green_mask == GreenMask && visual->blue_mask == BlueMask;
 }
 
+// Once it returns, the display has handled every request sent before.
+void roundTrip(xcb_connection_t *connection)
+{
+    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 // Whether the display reported an error for any request sent so far; the
 // round trip before makes sure every such error has come in.
 bool anyErrorCameIn(xcb_connection_t *connection)
 {
-    free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    roundTrip(connection);
     bool error = xcb_connection_has_error(connection) != 0;
     while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
         error = error || event->response_type == 0;
@@ -283,7 +289,7 @@ void DisplayPicture::hideWindow()
     if (!window_)
         return;
     xcb_unmap_window(connection_, window_);
-    free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+    roundTrip(connection_);
 }
 
 bool DisplayPicture::isOnDisplayOf(xcb_connection_t *display) const
