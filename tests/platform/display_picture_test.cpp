@@ -2,7 +2,6 @@
 #include "support/virtual_display.h"
 #include "support/x_connection.h"
 
-
 #include <QRect>
 #include <QStringList>
 

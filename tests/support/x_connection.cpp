@@ -54,14 +54,21 @@ void roundTrip(const XConnection &display)
     free(xcb_get_input_focus_reply(display.connection, xcb_get_input_focus(display.connection), nullptr));
 }
 
-uint8_t mapStateSoon(const XConnection &display, uint32_t window, uint8_t expected)
+bool holdsSoon(const std::function<bool()> &condition)
 {
     QElapsedTimer waited;
     waited.start();
-    uint8_t state = mapStateOf(display, window);
-    while (state != expected && waited.elapsed() < 5000) {
+    bool holds = condition();
+    while (!holds && waited.elapsed() < 5000) {
         QThread::msleep(1);
-        state = mapStateOf(display, window);
+        holds = condition();
     }
+    return holds;
+}
+
+uint8_t mapStateSoon(const XConnection &display, uint32_t window, uint8_t expected)
+{
+    uint8_t state = 0;
+    holdsSoon([&] { return (state = mapStateOf(display, window)) == expected; });
     return state;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 // A connection of the test's own to an X display, to see what is there.
@@ -33,6 +34,10 @@ QImage readBack(const XConnection &display, uint32_t drawable, QSize size);
 uint32_t createWindow(const XConnection &display, QSize size);
 // XCB_MAP_STATE_..., or 0xff where there is no such window.
 uint8_t mapStateOf(const XConnection &display, uint32_t window);
+// Whether the condition holds, asked again and again for up to a few seconds:
+// for what another connection shows or hides, which the display may handle a
+// moment later.
+bool holdsSoon(const std::function<bool()> &condition);
 // The window's map state once it is the one expected, or after a few seconds
 // of waiting for it: for a window that another connection shows or hides.
 uint8_t mapStateSoon(const XConnection &display, uint32_t window, uint8_t expected);

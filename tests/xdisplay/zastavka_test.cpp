@@ -6,9 +6,7 @@
 #include "xdisplay/test_display.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -40,13 +38,8 @@ std::vector<uint32_t> shownWindowsOfSize(const XConnection &display, QSize size)
 // come a moment later; none after a few seconds.
 std::vector<uint32_t> windowsOfSizeShownSoon(const XConnection &display, QSize size)
 {
-    QElapsedTimer waited;
-    waited.start();
-    std::vector<uint32_t> shown = shownWindowsOfSize(display, size);
-    while (shown.empty() && waited.elapsed() < 5000) {
-        QThread::msleep(1);
-        shown = shownWindowsOfSize(display, size);
-    }
+    std::vector<uint32_t> shown;
+    holdsSoon([&] { return !(shown = shownWindowsOfSize(display, size)).empty(); });
     return shown;
 }
 
