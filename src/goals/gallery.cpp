@@ -78,6 +78,42 @@ bool readablePicture(const QByteArray &bytes)
     return !reader.read().isNull();
 }
 
+// Whether the path lies inside the folder, at any depth; both are canonical,
+// so their folders are compared name by name.
+bool liesInside(const QString &path, const QString &folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QStringList outer = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList inner = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return inner.size() > outer.size() && std::equal(outer.begin(), outer.end(), inner.begin());
+}
+
+// Whether the chosen file is one of the gallery's folder or of a folder below
+// it: the file itself, or the picture it links to.
+bool liesInGallery(const QFileInfo &file, const QString &gallery)
+{
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    const QString entry = folder.isEmpty() ? QString() : folder + QLatin1Char('/') + file.fileName();
+    return liesInside(entry, gallery) || liesInside(file.canonicalFilePath(), gallery);
+}
+
+// Whether a picture of that name copied into the folder makes the gallery's
+// index hold one more than it does without an old picture of that name: a
+// name the index holds (its picture is replaced in its place), or a new name
+// the index lists while it holds fewer than the most. Any other copy would not
+// be seen: a new name in a full index, a name past the most held, a hidden one.
+bool copyAddsToIndex(const QString &folder, const QString &name)
+{
+    const QStringList held = pictureNames(folder, core::RunState::MaxPictures);
+    if (held.contains(name))
+        return true;
+    const QFileInfo target(folder + QLatin1Char('/') + name);
+    if (target.exists() || target.isSymLink() || target.isHidden())
+        return false;
+    return held.size() < core::RunState::MaxPictures;
+}
+
 } // namespace
 
 Gallery::Gallery(core::Runtime &runtime, QWidget *page, QObject *parent) : QObject(parent), runtime_(runtime)
@@ -257,9 +293,9 @@ void Gallery::Command1_Click()
     const QString path = dialogs.openFile(AddTitle, AddFilter);
     if (path.isEmpty())
         return;
+    const QString folder = picturesFolder(runtime_);
     const QFileInfo source(path);
-    const QString gallery = QFileInfo(picturesFolder(runtime_)).canonicalFilePath();
-    if (!gallery.isEmpty() && source.canonicalPath() == gallery)
+    if (liesInGallery(source, QFileInfo(folder).canonicalFilePath()))
         return;   // the picture lies in the gallery already
     const QString name = source.fileName();
     if (!isStorablePictureName(name)) {
@@ -276,8 +312,9 @@ void Gallery::Command1_Click()
         dialogs.message(NotAPictureText, platform::MessageButtons::Ok, platform::MessageIcon::Critical);
         return;
     }
-    // The old picture of that name goes only when the new one is whole.
-    if (!platform::writeBytes(picturePath(runtime_, name), *bytes)) {
+    // Nothing is copied that the gallery would not show, and the old picture
+    // of that name goes only when the new one is whole.
+    if (!copyAddsToIndex(folder, name) || !platform::writeBytes(picturePath(runtime_, name), *bytes)) {
         dialogs.message(CopyFailedText, platform::MessageButtons::Ok, platform::MessageIcon::Critical);
         return;
     }

@@ -48,7 +48,9 @@ public:
     // The magnifier (0) and the delete (1).
     void XpB63_Click(int index);
     void Image15_Click();
-    // Copies a picture file of the user's into the gallery.
+    // Copies a picture file of the user's into the gallery and shows it. A
+    // file of the gallery's folder or of a folder below it is left alone; a
+    // copy the gallery would not show (a full gallery) is not made, and says so.
     void Command1_Click();
 
     // The name of the picture at the scroll bar's value; "" with none.

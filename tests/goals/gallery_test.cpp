@@ -8,7 +8,9 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include <unistd.h>
@@ -37,8 +39,7 @@ TEST_F(PicturesTest, TheIndexHoldsThePlainFilesByNameAndAtMostAThousand)
     EXPECT_EQ(gallery().HScroll1->minimum(), 1);
     EXPECT_EQ(gallery().HScroll1->maximum(), 5);
 
-    for (int i = 0; i < 1001; ++i)
-        putBytes(pictures() + QStringLiteral("/n%1.png").arg(i, 4, 10, QLatin1Char('0')), "x");
+    fillPictures(1001);
     gallery().Load_Pictures();
     EXPECT_EQ(state().Pic_Count, 1000);
     EXPECT_EQ(state().Pic_Names[1], "A.png");
@@ -49,8 +50,9 @@ TEST_F(PicturesTest, TheIndexHoldsThePlainFilesByNameAndAtMostAThousand)
     for (const bool missing : {false, true}) {
         SCOPED_TRACE(missing ? "missing" : "empty");
         QDir(pictures()).removeRecursively();
-        if (!missing)
+        if (!missing) {
             ASSERT_TRUE(QDir().mkpath(pictures()));
+        }
         gallery().Load_Pictures();
         EXPECT_EQ(state().Pic_Count, 0);
         EXPECT_EQ(state().Pic_Names[1], QString());
@@ -103,21 +105,6 @@ TEST_F(PicturesTest, AddingAPictureCopiesItWholeOrLeavesTheGalleryAsItWas)
     const Case cases[] = {
         {"new", [&] { return outsideFile("Море.png", blue); }, "", "Море.png", {"Дом.png", "Море.png", "Сад.png"}},
         {"same name", [&] { return outsideFile("Дом.png", blue); }, "", "Дом.png", two},
-        {"the gallery's own file", [&] { return pictures() + "/Сад.png"; }, "", "Дом.png", two},
-        {"through ..", [&] { return pictures() + "/../Pictures/Сад.png"; }, "", "Дом.png", two},
-        {"through a link to the folder",
-         [&] {
-             QFile::link(pictures(), source + "/галерея");
-             return source + "/галерея/Сад.png";
-         },
-         "", "Дом.png", two},
-        {"a folder named alike",
-         [&] {
-             QDir().mkpath(pictures() + "2");
-             putBytes(pictures() + "2/Луг.png", blue);
-             return pictures() + "2/Луг.png";
-         },
-         "", "Луг.png", {"Дом.png", "Луг.png", "Сад.png"}},
         {"a backslash is part of a name", [&] { return outsideFile("a\\b.png", blue); }, "", "a\\b.png",
          {"a\\b.png", "Дом.png", "Сад.png"}},
         {"the target is a folder",
@@ -162,11 +149,75 @@ TEST_F(PicturesTest, AddingAPictureCopiesItWholeOrLeavesTheGalleryAsItWas)
         EXPECT_EQ(held(state()), c.after);
         EXPECT_EQ(gallery().shownName(), c.selected);
         EXPECT_EQ(fileBytes(pictures() + "/Сад.png"), garden);
-        if (c.message.isEmpty() && c.selected != "Дом.png")
+        if (c.message.isEmpty() && c.selected != "Дом.png") {
             EXPECT_EQ(colourOf(gallery().Image14), QColor(Qt::blue));
-        QDir(pictures() + "2").removeRecursively();
-        QFile::remove(source + "/галерея");
+        }
     }
+}
+
+TEST_F(PicturesTest, AFileOfTheGalleryOrOfAFolderBelowItIsNotAdded)
+{
+    QTemporaryDir outside;
+    const QString elsewhere = outside.path();
+    const QString home = QFileInfo(pictures()).absolutePath();
+    struct Case {
+        const char *name;
+        QString path;   // the path the dialog answers
+        bool inGallery;
+    };
+    const Case cases[] = {
+        {"directly in Pictures", pictures() + "/Сад.png", true},
+        {"in Pictures/sub", pictures() + "/sub/Луг.png", true},
+        {"in Pictures/sub/sub2", pictures() + "/sub/sub2/Луг.png", true},
+        {"through ..", pictures() + "/sub/../../Pictures/sub/Луг.png", true},
+        {"through a link to the folder", elsewhere + "/галерея/sub/Луг.png", true},
+        {"a link elsewhere to a picture of the gallery", elsewhere + "/ссылка.png", true},
+        {"a link in the gallery to a picture elsewhere", pictures() + "/sub/чужая.png", true},
+        {"in a sibling PicturesOld", home + "/PicturesOld/Луг.png", false},
+        {"in a sibling Pictures2", home + "/Pictures2/Луг.png", false},
+        {"elsewhere", elsewhere + "/Луг.png", false},
+    };
+    const QByteArray blue = png(Qt::blue);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(pictures()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(pictures() + "/sub/sub2"));
+        addPicture("Дом.png", Qt::red);
+        addPicture("Сад.png", Qt::green);
+        for (const QString &folder : {pictures() + "/sub", pictures() + "/sub/sub2", home + "/PicturesOld",
+                                      home + "/Pictures2", elsewhere}) {
+            ASSERT_TRUE(QDir().mkpath(folder));
+            putBytes(folder + "/Луг.png", blue);
+        }
+        QFile::link(pictures(), elsewhere + "/галерея");
+        QFile::link(pictures() + "/Сад.png", elsewhere + "/ссылка.png");
+        QFile::link(elsewhere + "/Луг.png", pictures() + "/sub/чужая.png");
+        gallery().Load_Pictures();
+        gallery().HScroll1->setValue(1);
+        std::map<QString, QByteArray> expected = picturesContents();
+        if (!c.inGallery)
+            expected["Луг.png"] = blue;
+        test().dialogs().clear();
+
+        test().dialogs().answerFile(c.path);
+        gallery().Command1->click();
+
+        EXPECT_TRUE(test().dialogs().allAnswersUsed());
+        EXPECT_EQ(test().dialogs().boxes().size(), 1u);   // the file dialog, nothing said
+        EXPECT_EQ(picturesContents(), expected);
+        if (c.inGallery) {
+            EXPECT_EQ(held(state()), (std::vector<QString>{"Дом.png", "Сад.png"}));
+            EXPECT_EQ(gallery().shownName(), "Дом.png");
+        } else {
+            EXPECT_EQ(held(state()), (std::vector<QString>{"Дом.png", "Луг.png", "Сад.png"}));
+            EXPECT_EQ(gallery().shownName(), "Луг.png");
+            EXPECT_EQ(colourOf(gallery().Image14), QColor(Qt::blue));
+        }
+        QFile::remove(elsewhere + "/галерея");
+        QFile::remove(elsewhere + "/ссылка.png");
+    }
+    QDir(home + "/PicturesOld").removeRecursively();
+    QDir(home + "/Pictures2").removeRecursively();
 }
 
 TEST_F(PicturesTest, AddingTheSameNameShowsTheNewPicture)
@@ -182,25 +233,72 @@ TEST_F(PicturesTest, AddingTheSameNameShowsTheNewPicture)
     EXPECT_EQ(colourOf(gallery().Image14), QColor(Qt::blue));
 }
 
-TEST_F(PicturesTest, AddingIntoAFullOrMissingGallery)
+TEST_F(PicturesTest, APictureTheGalleryWouldNotShowIsNotCopiedIn)
+{
+    QTemporaryDir outside;
+    struct Case {
+        const char *name;
+        int held;      // the files "n0000.png", ... in the gallery
+        QString added;
+        bool copied;
+    };
+    // The index holds the first thousand names; a copy is made only when it
+    // holds one more afterwards than without an old picture of that name.
+    const Case cases[] = {
+        {"a new name into a full gallery", 1000, "Яблоня.png", false},
+        {"a new name that would sort first", 1000, "A.png", false},
+        {"a new name into a gallery of more than a thousand", 1001, "A.png", false},
+        {"the name of a held picture of a full gallery", 1000, "n0500.png", true},
+        {"the name of a held picture of more than a thousand", 1001, "n0999.png", true},
+        {"the name of a picture past the thousand", 1001, "n1000.png", false},
+        {"a new name into the last place", 999, "Яблоня.png", true},
+        {"a hidden name the index does not list", 2, ".тайная.png", false},
+    };
+    const QByteArray blue = png(Qt::blue);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(pictures()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(pictures()));
+        fillPictures(c.held);
+        gallery().Load_Pictures();
+        gallery().HScroll1->setValue(1);
+        const int before = state().Pic_Count;
+        const std::vector<QString> heldBefore = held(state());
+        std::map<QString, QByteArray> expected = picturesContents();
+        if (c.copied)
+            expected[c.added] = blue;
+        putBytes(outside.path() + '/' + c.added, blue);
+        test().dialogs().clear();
+
+        test().dialogs().answerFile(outside.path() + '/' + c.added);
+        if (!c.copied)
+            test().dialogs().answerOk();
+        gallery().Command1->click();
+
+        EXPECT_TRUE(test().dialogs().allAnswersUsed());
+        EXPECT_EQ(picturesContents(), expected);
+        EXPECT_EQ(gallery().HScroll1->maximum(), std::min(c.held + (c.copied && c.held < 1000 ? 1 : 0), 1000));
+        const auto &boxes = test().dialogs().boxes();
+        EXPECT_EQ(boxes.size(), c.copied ? 1u : 2u);
+        if (c.copied) {
+            EXPECT_EQ(gallery().shownName(), c.added);
+            EXPECT_EQ(colourOf(gallery().Image14), QColor(Qt::blue));
+        } else {
+            EXPECT_EQ(boxes.back().text, Gallery::CopyFailedText);
+            EXPECT_EQ(boxes.back().icon, MessageIcon::Critical);
+            EXPECT_EQ(state().Pic_Count, before);
+            EXPECT_EQ(held(state()), heldBefore);
+            EXPECT_EQ(gallery().HScroll1->value(), 1);
+        }
+    }
+}
+
+TEST_F(PicturesTest, AddingIntoAMissingGalleryFails)
 {
     QTemporaryDir outside;
     putBytes(outside.path() + "/Яблоня.png", png(Qt::blue));
-
-    // A thousand held: the copy is good, though the index cannot show it.
-    for (int i = 0; i < 1000; ++i)
-        putBytes(pictures() + QStringLiteral("/n%1.png").arg(i, 4, 10, QLatin1Char('0')), "x");
-    gallery().Load_Pictures();
-    test().dialogs().answerFile(outside.path() + "/Яблоня.png");
-    gallery().Command1_Click();
-    EXPECT_EQ(test().dialogs().boxes().size(), 1u);
-    EXPECT_EQ(fileBytes(pictures() + "/Яблоня.png"), png(Qt::blue));
-    EXPECT_EQ(state().Pic_Count, 1000);
-
-    // No Pictures folder: the copy fails and says so.
     QDir(pictures()).removeRecursively();
     gallery().Load_Pictures();
-    test().dialogs().clear();
     test().dialogs().answerFile(outside.path() + "/Яблоня.png");
     test().dialogs().answerOk();
     gallery().Command1_Click();

@@ -10,8 +10,11 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QDirIterator>
 #include <QImage>
 #include <QScrollBar>
+
+#include <map>
 
 // A user with main goals and a gallery of pictures, each of one colour, so
 // that a test tells by a box's colour which picture it shows.
@@ -41,6 +44,25 @@ protected:
         return bytes;
     }
     void addPicture(const QString &name, const QColor &colour) { putBytes(pictures() + '/' + name, png(colour)); }
+
+    // Tiny files "n0000.png", "n0001.png", ... that sort in that order.
+    void fillPictures(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            putBytes(pictures() + QStringLiteral("/n%1.png").arg(i, 4, 10, QLatin1Char('0')), "x");
+    }
+    // Every file under the Pictures folder by its path there, with its bytes.
+    std::map<QString, QByteArray> picturesContents() const
+    {
+        std::map<QString, QByteArray> contents;
+        const QDir folder(pictures());
+        QDirIterator files(pictures(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            contents[folder.relativeFilePath(path)] = fileBytes(path);
+        }
+        return contents;
+    }
 
     static QColor colourOf(const goals::PictureBox *box)
     {
