@@ -141,11 +141,11 @@ void GoalBenefits::buildDecision()
     layout->addWidget(makeReadingLink(runtime_, f02_, page, QStringLiteral("Label110"), -1,
                                       QStringLiteral("«Как поверить в себя»")));
     auto *encyclopedia = new QHBoxLayout;
-    QLabel *words = kit::pageText(QStringLiteral("Поможет и работа с"), page);
+    QLabel *words = kit::pageText(QStringLiteral("Поможет и чтение"), page);
     words->setWordWrap(false);
     encyclopedia->addWidget(words);
     platform::ClickableLabel *link = makeReadingLink(runtime_, f02_, page, QStringLiteral("Label30"), 15,
-                                                     QStringLiteral("Энциклопедией идеализаций"));
+                                                     QStringLiteral("Энциклопедии идеализаций"));
     link->setWordWrap(false);
     encyclopedia->addWidget(link);
     encyclopedia->addStretch();

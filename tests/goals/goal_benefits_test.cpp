@@ -178,6 +178,12 @@ TEST_F(HiddenBenefits, TheDecisionPageWalksTheGoalsAndTouchesNoFile)
     const QStringList before = folder();
     f02().XpB80_Click();
     EXPECT_EQ(page(), goals::Page::BenefitsDecision);
+    // The line of the encyclopedia link reads "Поможет и чтение Энциклопедии идеализаций".
+    QStringList texts;
+    for (const QLabel *label : f02().ATab->page(goals::Page::BenefitsDecision)->findChildren<QLabel *>())
+        texts << label->objectName() + ": " + label->text();
+    EXPECT_TRUE(texts.contains("Label30(15): Энциклопедии идеализаций")) << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains(": Поможет и чтение")) << texts.join('\n').toStdString();
     EXPECT_EQ(room().Label108->text(), "Цель: 1. Дом у моря");
     EXPECT_TRUE(room().XpB88->isEnabled());
     room().XpB88->click();
