@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
-#include <QFontMetrics>
 
 #include <fontconfig/fontconfig.h>
 
@@ -49,30 +47,22 @@ FontConfigurationLoad::FontConfigurationLoad()
 {
 }
 
-FontConfigurationLoad::~FontConfigurationLoad() = default;
+FontConfigurationLoad::~FontConfigurationLoad()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
 
 void FontConfigurationLoad::nameTheInstalledFamily()
 {
-    thread_.join();
+    if (thread_.joinable())
+        thread_.join();
     QFont font = QApplication::font();
     if (font.family() != QLatin1String(QtDefaultFamily) || defaultFamilyDrawn_.isEmpty()
         || defaultFamilyDrawn_.compare(font.family(), Qt::CaseInsensitive) == 0)
         return;
     font.setFamily(defaultFamilyDrawn_);
     QApplication::setFont(font);
-}
-
-// The font database's functions may be called from any thread. The thread
-// measures with a font of its own, made from the given one's description: the
-// two then share nothing that either would change.
-FontDatabaseFill::FontDatabaseFill(const QFont &font)
-    : thread_([description = font.toString()] {
-          QFontDatabase::families();
-          QFont own;
-          if (own.fromString(description))
-              QFontMetrics(own).horizontalAdvance(QStringLiteral("Добрый день! Hello"));
-      })
-{
 }
 
 } // namespace platform

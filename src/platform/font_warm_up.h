@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/side_thread.h"
-
-#include <QFont>
 #include <QString>
+
+#include <thread>
 
 namespace platform {
 
@@ -29,23 +28,7 @@ public:
 
 private:
     QString defaultFamilyDrawn_;   // written by the thread, read once it is joined
-    SideThread thread_;
-};
-
-// Lists the installed fonts in the application's font database, and measures a
-// text in the given font, on a thread of its own from construction, while the
-// first windows are built. The first text the program then measures finds the
-// fonts listed and the font's stand-ins for missing letters chosen; only what
-// each thread keeps for itself, the font's loaded form, is left to do. Made
-// after the application object and gone before it; the thread is joined then.
-class FontDatabaseFill {
-public:
-    explicit FontDatabaseFill(const QFont &font);
-    FontDatabaseFill(const FontDatabaseFill &) = delete;
-    FontDatabaseFill &operator=(const FontDatabaseFill &) = delete;
-
-private:
-    SideThread thread_;
+    std::thread thread_;
 };
 
 } // namespace platform

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
-#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
@@ -58,22 +57,4 @@ TEST(FontConfigurationLoad, GoesWithoutBeingAsked)
     for (int i = 0; i < 3; ++i)
         const platform::FontConfigurationLoad fonts;
     SUCCEED();
-}
-
-TEST(FontDatabaseFill, TextsMeasuredMeanwhileComeOutAsAfterwards)
-{
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    const QFont fonts[] = {QApplication::font(), bold, QFont(QStringLiteral("Serif"), 20),
-                           QFont(QStringLiteral("No Such Family At All"), 7)};
-    const QString text = QStringLiteral("Вам пора подвести итоги вашей работы со своими целями за неделю.");
-    for (const QFont &font : fonts) {
-        int meanwhile = 0;
-        {
-            const platform::FontDatabaseFill fill(font);
-            meanwhile = QFontMetrics(font).horizontalAdvance(text);
-        }
-        EXPECT_EQ(meanwhile, QFontMetrics(font).horizontalAdvance(text)) << font.toString().toStdString();
-        EXPECT_GT(meanwhile, 0);
-    }
 }
