@@ -1,20 +1,16 @@
 #include "app/program.h"
-#include "platform/font_warm_up.h"
 
 #include <QApplication>
 #include <QStringList>
 
 int main(int argc, char **argv)
 {
-    // What needs no display is read while the display is set up.
-    platform::FontConfigurationLoad fonts;
     // Without a session bus there is none to reach: asking for one would only
     // try to start a bus launcher, which holds up the first window.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 
     QApplication app(argc, argv);
-    fonts.nameTheInstalledFamily();
     app.setApplicationName(QStringLiteral("lumiket"));
     // The whole command line after the program's name, as one text.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only those that are missing.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config python3 qt6-base-dev libfontconfig-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev xdg-utils xvfb)
+packages=(cmake make g++ pkg-config python3 qt6-base-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev xdg-utils xvfb)
 # Xvfb: a virtual X display for the tests of the program's windows on a real display.
 # --bench: also what the benchmarks need.
 # --fuzz: also clang and its libFuzzer, for the fuzz targets.
