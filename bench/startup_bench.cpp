@@ -5,7 +5,6 @@
 #include "core/jokes.h"
 #include "generated_jokes.h"
 #include "app/program.h"
-#include "app/zastavka.h"
 #include "platform/text_file.h"
 
 #include <QApplication>
@@ -81,7 +80,6 @@ void BM_StartUp_Whole(benchmark::State &state)
 {
     ProgramFolder folder;
     for (auto _ : state) {
-        app::Zastavka::startLoadingPicture(QStringLiteral("lumiket"));   // as the program's main does
         auto program = std::make_unique<app::Program>(folder.dir.path(), QString(), quietServices());
         program->endpoints().updateServer = deadUpdateServer();   // the news check stays on this machine
         FirstPaint paint(program->f00());

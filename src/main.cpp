@@ -1,25 +1,17 @@
 #include "app/program.h"
-#include "app/zastavka.h"
-#include "platform/font_warm_up.h"
 
 #include <QApplication>
 #include <QStringList>
 
 int main(int argc, char **argv)
 {
-    // What needs no display is read while the display is set up.
-    platform::FontConfigurationLoad fonts;
     // Without a session bus there is none to reach: asking for one would only
     // try to start a bus launcher, which holds up the first window.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    const QString programName = QStringLiteral("lumiket");
-    app::Zastavka::startLoadingPicture(programName);
 
     QApplication app(argc, argv);
-    fonts.nameTheInstalledFamily();
-    const platform::FontDatabaseFill fontDatabase(QApplication::font());
-    app.setApplicationName(programName);
+    app.setApplicationName(QStringLiteral("lumiket"));
     // The whole command line after the program's name, as one text.
     const QString commandLine = QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
     app::Program program(QCoreApplication::applicationDirPath(), commandLine, core::Services::system());

@@ -6,7 +6,6 @@
 #include "kit/page_kit.h"
 #include "kit/window_helpers.h"
 #include "platform/clickable_label.h"
-#include "platform/png_picture.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -105,7 +104,7 @@ QVBoxLayout *LargeWindow::buildFrame(const QString &pictureName)
     top->addStretch();
     minimisePicture_ = new platform::ClickableLabel(this);
     minimisePicture_->setObjectName(pictureName);
-    minimisePicture_->setPixmap(QPixmap::fromImage(platform::resourcePng(QStringLiteral(":/images/minimise.png"))));
+    minimisePicture_->setPixmap(QPixmap(QStringLiteral(":/images/minimise.png")));
     minimisePicture_->setToolTip(QStringLiteral("Свернуть"));
     minimisePicture_->setCursor(Qt::PointingHandCursor);
     connect(minimisePicture_, &platform::ClickableLabel::clicked, this, &LargeWindow::minimise);

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "support/virtual_display.h"
+#include <QGuiApplication>
 
-// The display the tests' application object draws on; null where there is
-// no Xvfb to be one (the application then runs offscreen).
-const VirtualDisplay *theTestDisplay();
+// Whether the tests' application object draws on the X display of the tests'
+// own; it runs offscreen where there is no Xvfb to be one.
+inline bool onTheTestDisplay()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}

@@ -1,21 +1,12 @@
 // The program's windows shown on an X display of the tests' own, where Qt
 // draws as it does on a desktop. Without Xvfb the cases are skipped.
 #include "support/test_listing.h"
-#include "xdisplay/test_display.h"
+#include "support/virtual_display.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
-
-namespace {
-VirtualDisplay *testDisplay = nullptr;
-}
-
-const VirtualDisplay *theTestDisplay()
-{
-    return testDisplay && testDisplay->isUp() ? testDisplay : nullptr;
-}
 
 // Takes the place of the other test programs' main.
 int main(int argc, char **argv)
@@ -26,7 +17,6 @@ int main(int argc, char **argv)
     std::unique_ptr<QApplication> app;
     if (!listing) {
         display = std::make_unique<VirtualDisplay>("1280x1024x24");
-        testDisplay = display.get();
         if (display->isUp()) {
             qputenv("DISPLAY", display->name());
             qputenv("QT_QPA_PLATFORM", "xcb");
@@ -35,6 +25,5 @@ int main(int argc, char **argv)
     }
     const int result = RUN_ALL_TESTS();
     app.reset();
-    testDisplay = nullptr;
     return result;
 }
