@@ -13,8 +13,11 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
-	cd $(BUILD)/app && ./lumiket
+# The program alone, not the tests; ARGS go on its command line (make run ARGS=/full).
+ARGS ?=
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target lumiket app_content
+	cd $(BUILD)/app && ./lumiket $(ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
