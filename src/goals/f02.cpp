@@ -5,7 +5,6 @@
 #include "core/runtime.h"
 #include "goals/abilities.h"
 #include "goals/declaring.h"
-#include "goals/exports.h"
 #include "goals/goal_benefits.h"
 #include "goals/goals_menu.h"
 #include "goals/main_goals.h"
@@ -74,7 +73,6 @@ F02::F02(core::Runtime &runtime) : LargeWindow(runtime)
     obstacles_ = std::make_unique<Obstacles>(runtime, *this);
     selfEsteem_ = std::make_unique<SelfEsteem>(runtime, *this);
     abilities_ = std::make_unique<Abilities>(runtime, *this);
-    exports_ = std::make_unique<Exports>(runtime, *this);
 
     connect(&runtime.userEvents(), &core::UserEvents::currentUserChanged, this, &F02::currentUserChanged);
 }

@@ -27,7 +27,6 @@ namespace goals {
 
 class Abilities;
 class Declaring;
-class Exports;
 class GoalBenefits;
 class GoalsMenu;
 class MainGoals;
@@ -139,7 +138,6 @@ public:
     NearAndFarGoals &nearAndFarGoals() { return *nearAndFarGoals_; }
     SelfEsteem &selfEsteem() { return *selfEsteem_; }
     Abilities &abilities() { return *abilities_; }
-    Exports &exports() { return *exports_; }
 
     platform::PageControl *ATab = nullptr;
     std::array<QLabel *, HeaderCount> Image1{};   // page header pictures
@@ -186,7 +184,6 @@ private:
     std::unique_ptr<Obstacles> obstacles_;
     std::unique_ptr<SelfEsteem> selfEsteem_;
     std::unique_ptr<Abilities> abilities_;
-    std::unique_ptr<Exports> exports_;
 };
 
 } // namespace goals

@@ -1,8 +1,9 @@
 #include "goals/goal_benefits.h"
 
 #include "core/runtime.h"
+#include "core/save_doc.h"
 #include "core/text_coder.h"
-#include "goals/exports.h"
+#include "goals/export_texts.h"
 #include "goals/f02.h"
 #include "goals/main_goals.h"
 #include "goals/main_goals_file.h"
@@ -236,7 +237,17 @@ void GoalBenefits::XpB83_Click()
         f02_.XpB15_Click();
 }
 
-void GoalBenefits::SD1_Click() { f02_.exports().SD1_Click(6); }
+void GoalBenefits::SD1_Click()
+{
+    // As Save_15d, but the boxes stay filled.
+    storeBoxes(Label102->text());
+    QStringList goals;
+    for (int row = 0; row < List13->count(); ++row)
+        goals << List13->item(row)->text();
+    core::Save_Doc(runtime_, export_texts::GoalBenefitsTitle,
+                   export_texts::goalBenefits(export_texts::goalsWithFiles(
+                       runtime_.state().User_Dir, goals, QString(), 0, QStringLiteral(".15d"), BenefitCount)));
+}
 
 void GoalBenefits::XpB80_Click()
 {
@@ -274,8 +285,6 @@ bool GoalBenefits::Save_15d(const QString &caption)
     emptyBoxes();
     return true;
 }
-
-bool GoalBenefits::storeShownBenefits() { return storeBoxes(Label102->text()); }
 
 bool GoalBenefits::storeBoxes(const QString &caption)
 {

@@ -39,11 +39,10 @@ public:
     void XpB83_Click();   // page 17: store, back to the goals menu
     void XpB84_Click();   // page 17: store, the next goal
     void XpB88_Click();   // page 18: the next goal
-    // The export of page 17; it stores the shown goal's benefits first.
+    // The export of page 17, of every goal's benefits. It first stores the
+    // five boxes as the benefits of the goal shown, as Save_15d does, but
+    // leaves them filled.
     void SD1_Click();
-    // Stores the five boxes as the benefits of the goal shown, as Save_15d
-    // does, but leaves them filled.
-    bool storeShownBenefits();
 
     // Stores the five boxes as the benefits of the caption's goal ("Цель: "
     // and the goal's item), then empties them. Nothing is stored while no

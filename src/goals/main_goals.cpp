@@ -1,8 +1,9 @@
 #include "goals/main_goals.h"
 
 #include "core/runtime.h"
+#include "core/save_doc.h"
 #include "kit/page_kit.h"
-#include "goals/exports.h"
+#include "goals/export_texts.h"
 #include "goals/f02.h"
 #include "goals/goals_menu.h"
 #include "goals/main_goals_file.h"
@@ -263,7 +264,11 @@ void MainGoals::XpB44_Click()
     f02_.XpB15_Click();
 }
 
-void MainGoals::SD1_Click() { f02_.exports().SD1_Click(5); }
+void MainGoals::SD1_Click()
+{
+    store(*List101);
+    core::Save_Doc(program_, export_texts::MainGoalsTitle, export_texts::mainGoals(List101->items()));
+}
 
 void MainGoals::XpB45_Click()
 {

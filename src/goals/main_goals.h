@@ -51,9 +51,7 @@ public:
     void XpB44_Click();   // page 5 back to the goals menu, after a question
     void XpB45_Click();   // page 5: store, on to the near and far goals
     void XpB53_Click();   // page 8: store after a question, then return
-    // Stores the goals of page 5 (List101); false when the write failed (reported).
-    bool saveMainGoals() { return store(*List101); }
-    void SD1_Click();     // page 5: the export
+    void SD1_Click();     // page 5: stores the main goals, then exports them
 
     // A change of the current user: the three lists empty and the file is
     // forgotten, so nothing is saved for the new user before it is read.

@@ -1,8 +1,9 @@
 #include "goals/near_and_far_goals.h"
 
 #include "core/runtime.h"
+#include "core/save_doc.h"
 #include "core/text_coder.h"
-#include "goals/exports.h"
+#include "goals/export_texts.h"
 #include "goals/f02.h"
 #include "goals/goal_drag.h"
 #include "goals/main_goals.h"
@@ -41,6 +42,14 @@ namespace {
 
 const QString PageSaveQuestion = QStringLiteral("Сохранить изменения на данной странице?");
 const QString GoalCaption = QStringLiteral("Цель: ");
+
+QStringList listItems(const QListWidget *list)
+{
+    QStringList items;
+    for (int row = 0; row < list->count(); ++row)
+        items << list->item(row)->text();
+    return items;
+}
 
 // The number an answer begins with, blanks anywhere ignored: an optional sign,
 // digits and at most one point; 0 when it begins with none.
@@ -514,7 +523,20 @@ void NearAndFarGoals::Cal1_Click(int index)
         f02_.showCalendar(7 + index);
 }
 
-void NearAndFarGoals::SD1_Click(int index) { f02_.exports().SD1_Click(index); }
+void NearAndFarGoals::SD1_Click(int index)
+{
+    if (index == 1) {
+        core::Save_Doc(runtime_, export_texts::NearAndFarGoalsTitle,
+                       export_texts::nearAndFarGoals(listItems(List3), listItems(List4), listItems(List5)));
+    } else if (index == 2) {
+        Save_PodCeli();
+        // The far goals walked so far, never past the end of the list.
+        const QStringList farGoals = listItems(List4).mid(0, qMax(0, Far_Goal_Index + 1));
+        core::Save_Doc(runtime_, export_texts::FarGoalStagesTitle,
+                       export_texts::farGoalStages(export_texts::goalsWithFiles(
+                           runtime_.state().User_Dir, farGoals, GoalCaption, 3, QStringLiteral(".ini"), StageCells)));
+    }
+}
 
 void NearAndFarGoals::currentUserChanged()
 {

@@ -60,7 +60,7 @@ public:
     void XpB55_Click();   // back to page 6 as it is
     void XpB56_Click();   // on to the check for inner blocks
     void Cal1_Click(int index);   // the date picker for stage index's date
-    // The export of page 6 (member 1) or page 9 (member 2).
+    // The export of page 6 (member 1), or of page 9 (member 2) after saving the stages shown.
     void SD1_Click(int index);
 
     // The drops and clicks of the lists, as the lists report them.

@@ -86,6 +86,8 @@ public:
     void XpB94_Click(int member);
     void Text6_Click(int cell);
     void XpB95_Click();
+    // The exports of journals 1, 2 and 5 (members 7, 8 and 9), each saving its journal first.
+    void SD1_Click(int member);
 
     // The fixed pages: their file into their cells, and back.
     void readPage(EsteemData page);

@@ -1,7 +1,8 @@
 // The journal pages of the self-esteem block: 24, 25, 27, 28 and 29.
 #include "goals/self_esteem.h"
 
-#include "goals/exports.h"
+#include "core/save_doc.h"
+#include "goals/export_texts.h"
 #include "goals/f02.h"
 #include "goals/reading_links.h"
 #include "goals/text_cell.h"
@@ -21,6 +22,17 @@ namespace goals {
 namespace {
 
 constexpr int DateWidth = 132;   // the date column, and the date button over its cell
+
+// The rows of a journal that are not empty, two columns each.
+QList<export_texts::TwoCells> journalRows(const Scrol_Journal &journal)
+{
+    QList<export_texts::TwoCells> rows;
+    for (int row = 0; row <= journal.lastRow(); ++row) {
+        if (!journal.rowEmpty(row))
+            rows << export_texts::TwoCells{journal.entry(0, row), journal.entry(1, row)};
+    }
+    return rows;
+}
 
 } // namespace
 
@@ -122,12 +134,32 @@ void SelfEsteem::buildJournalPage(const JournalDescription &description, const Q
         SD1[exportMember] = widget;
         kit::fitButton(widget, 200);
         row->addWidget(widget);
-        connect(widget, &platform::CaptionButton::clicked, this,
-                [this, exportMember] { f02_.exports().SD1_Click(exportMember); });
+        connect(widget, &platform::CaptionButton::clicked, this, [this, exportMember] { SD1_Click(exportMember); });
     }
     row->addStretch();
     layout->addLayout(row);
     placePageButtons(layout, number);
+}
+
+void SelfEsteem::SD1_Click(int member)
+{
+    switch (member) {
+    case 7:
+        Save_Scrol1();
+        core::Save_Doc(runtime_, export_texts::ThoughtsAndStatementsTitle,
+                       export_texts::thoughtsAndStatements(journalRows(journal(1))));
+        break;
+    case 8:
+        Save_Scrol2();
+        core::Save_Doc(runtime_, export_texts::JoyDiaryTitle, export_texts::joyDiary(journalRows(journal(2))));
+        break;
+    case 9:
+        Save_Scrol5();
+        core::Save_Doc(runtime_, export_texts::AchievementsTitle, export_texts::achievements(journalRows(journal(5))));
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace goals

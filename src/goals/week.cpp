@@ -1,8 +1,9 @@
 #include "goals/week.h"
 
 #include "core/runtime.h"
+#include "core/save_doc.h"
 #include "core/text_coder.h"
-#include "goals/exports.h"
+#include "goals/export_texts.h"
 #include "goals/f02.h"
 #include "goals/main_goals_file.h"
 #include "goals/pages.h"
@@ -404,7 +405,25 @@ void Week::XpB75_Click(int index)
         fillCells(Results, {});
 }
 
-void Week::SD1_Click(int index) { f02_.exports().SD1_Click(index); }
+QList<export_texts::TwoCells> Week::cellRows(int first) const
+{
+    QList<export_texts::TwoCells> rows;
+    for (int row = 0; row < RowCount; ++row)
+        rows << export_texts::TwoCells{cellText(first + 2 * row), cellText(first + 2 * row + 1)};
+    return rows;
+}
+
+void Week::SD1_Click(int index)
+{
+    if (index == 3) {
+        Save_Dela();
+        core::Save_Doc(runtime_, export_texts::WeekPlanTitle,
+                       export_texts::weekPlan(Label63->text(), Label64->text(), cellRows(Plan)));
+    } else if (index == 4) {
+        Save_Itogi();
+        core::Save_Doc(runtime_, export_texts::WeekResultsTitle, export_texts::weekResults(cellRows(Results)));
+    }
+}
 
 void Week::currentUserChanged()
 {

@@ -3,6 +3,7 @@
 #include "core/coded_lines.h"
 #include "core/user_file.h"
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -21,6 +22,7 @@ class ClickableLabel;
 namespace goals {
 
 class F02;
+namespace export_texts { struct TwoCells; }
 
 // The week's work: the introduction (page 19), the plan with the week's dates
 // and the motto (page 13) and the results (page 14). The plan is kept in
@@ -49,7 +51,7 @@ public:
     void XpB32_Click();   // the hint check, then the results, page 14
     void XpB73_Click();   // saves the results, on to the next week
     void XpB75_Click(int index);   // 0 saves the results, on to the obstacles; 1 clears the results
-    // The export of page 13 (member 3) or page 14 (member 4).
+    // The export of page 13 (member 3) or page 14 (member 4), each saving its page first.
     void SD1_Click(int index);
 
     // The start window's offer: the results page filled for the current user.
@@ -94,6 +96,8 @@ private:
     void showDates();
     void fillCells(int first, const QStringList &texts);
     QStringList cells(int first) const;
+    // The seven rows of two cells from the member first on (plan or results).
+    QList<export_texts::TwoCells> cellRows(int first) const;
     // Whether a file of the current user's folder exists and is not empty.
     bool storedNotEmpty(const QString &fileName) const;
 

@@ -3,6 +3,7 @@
 #include "core/coded_lines.h"
 #include "core/ebooks.h"
 #include "core/runtime.h"
+#include "core/save_doc.h"
 #include "core/user_file.h"
 #include "kit/page_kit.h"
 #include "platform/caption_button.h"
@@ -10,7 +11,7 @@
 #include "platform/rich_text_box.h"
 #include "platform/text_file.h"
 #include "selfcorrection/dispatchers.h"
-#include "selfcorrection/exports.h"
+#include "selfcorrection/export_texts.h"
 #include "selfcorrection/f01.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -33,6 +34,8 @@ namespace selfcorrection {
 namespace {
 
 constexpr int LastRow = DiaryRows - 1;
+
+const QString ExportCaption = QStringLiteral("     Сохранить данные");
 
 // The form's export button, on the left above the page's own buttons.
 void placeExportButton(platform::CaptionButton *button, QVBoxLayout *layout)
@@ -212,9 +215,17 @@ QPlainTextEdit *Diary::makeCell(int member, const QString &heading, QWidget *pag
     return box;
 }
 
+void Diary::makeExportButton(QWidget *page, int index)
+{
+    // Made before the page's other controls, so that it comes first in their tab order.
+    Command2[index] = kit::makeButton(page, QStringLiteral("Command2(%1)").arg(index), ExportCaption);
+    connect(Command2[index], &platform::CaptionButton::clicked, this, [this, index] { Command2_Click(index); });
+}
+
 void Diary::buildTableForm()
 {
     QWidget *page = f01_.ATab->page(Page::TableDiary);
+    makeExportButton(page, 2);
     QVBoxLayout *layout = f01_.pageLayout(Page::TableDiary);
     layout->addWidget(kit::pageHeading(QStringLiteral("Табличная форма Дневника самонаблюдений"), page));
     layout->addWidget(kit::pageText(TableNote, page));
@@ -241,13 +252,14 @@ void Diary::buildTableForm()
     layout->addLayout(headings);
     layout->addLayout(cells, 1);
     layout->addWidget(kit::pageText(TableResult, page));
-    placeExportButton(f01_.exports().Command2[2], layout);
+    placeExportButton(Command2[2], layout);
     f01_.dispatchers().placeMembers(Page::TableDiary, layout);
 }
 
 void Diary::buildExpandedForm()
 {
     QWidget *page = f01_.ATab->page(Page::ExpandedDiary);
+    makeExportButton(page, 3);
     QVBoxLayout *layout = f01_.pageLayout(Page::ExpandedDiary);
     layout->addWidget(kit::pageHeading(QStringLiteral("Развернутая форма Дневника самонаблюдений"), page));
     layout->addWidget(kit::pageText(ExpandedNote, page));
@@ -273,7 +285,7 @@ void Diary::buildExpandedForm()
     form->addLayout(sections, 1);
     form->addWidget(VScroll2);
     layout->addLayout(form, 1);
-    placeExportButton(f01_.exports().Command2[3], layout);
+    placeExportButton(Command2[3], layout);
     f01_.dispatchers().placeMembers(Page::ExpandedDiary, layout);
 }
 
@@ -411,6 +423,20 @@ void Diary::addTableRow() { addRow(*table_); }
 void Diary::addExpandedRow() { addRow(*expanded_); }
 int Diary::tableLastRow() const { return VScroll1->maximum(); }
 int Diary::expandedLastRow() const { return VScroll2->maximum(); }
+
+void Diary::Command2_Click(int index)
+{
+    if (index == 2) {
+        Save_Tab1413();
+        core::Save_Doc(runtime_, export_texts::TableDiaryTitle,
+                       export_texts::tableDiary(Tab1413_Event, Tab1413_Ideal, Tab1413_Work, tableLastRow()));
+    } else if (index == 3) {
+        Save_Tab1414();
+        core::Save_Doc(runtime_, export_texts::ExpandedDiaryTitle,
+                       export_texts::expandedDiary(Tab1414_What, Tab1414_Why, Tab1414_WhatFor, Tab1414_Thanks,
+                                                   expandedLastRow()));
+    }
+}
 
 void Diary::XpB76_Click(int index)
 {

@@ -9,6 +9,7 @@
 class QPlainTextEdit;
 class QPoint;
 class QScrollBar;
+class QWidget;
 
 namespace core { class Runtime; }
 namespace platform {
@@ -60,6 +61,9 @@ public:
     // The last row of each form (the scroll bar's maximum).
     int tableLastRow() const;
     int expandedLastRow() const;
+    // "Сохранить данные": member 2 on the table form, member 3 on the
+    // expanded form. Each saves its form, then exports it.
+    void Command2_Click(int index);
 
     // The rows in memory, read by the export of the diary; only the forms
     // write them (a save codes only the cells changed since).
@@ -79,6 +83,7 @@ public:
     std::array<QPlainTextEdit *, 14> Text41{};
     QScrollBar *VScroll1 = nullptr;   // the table form's rows
     QScrollBar *VScroll2 = nullptr;   // the expanded form's rows
+    std::array<platform::CaptionButton *, 5> Command2{};   // members 2 and 3; 4 and 0 are the problems'
 
     // The introduction's link: the characters of the chapter's title.
     static constexpr int LinkFirst = 1946;
@@ -93,6 +98,7 @@ private:
     void buildIntroduction();
     void buildTableForm();
     void buildExpandedForm();
+    void makeExportButton(QWidget *page, int index);
     QPlainTextEdit *makeHeading(int member, const QString &text, QWidget *page, bool expanded);
     QPlainTextEdit *makeCell(int member, const QString &heading, QWidget *page);
     void connectForm(Form &form);

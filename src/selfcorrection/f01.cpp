@@ -11,7 +11,6 @@
 #include "selfcorrection/diary.h"
 #include "selfcorrection/dispatchers.h"
 #include "selfcorrection/encyclopedia.h"
-#include "selfcorrection/exports.h"
 #include "selfcorrection/library.h"
 #include "selfcorrection/listening.h"
 #include "selfcorrection/page_turns.h"
@@ -72,8 +71,6 @@ F01::F01(core::Runtime &runtime) : LargeWindow(runtime)
     listening_ = std::make_unique<Listening>(runtime, *this);
     encyclopedia_ = std::make_unique<Encyclopedia>(runtime, *this);
     questions_ = std::make_unique<Questions>(runtime, *this);
-    // The export buttons first: the rooms of their pages place them.
-    exports_ = std::make_unique<Exports>(runtime, *this);
     problems_ = std::make_unique<Problems>(runtime, *this);
     diagnosis_ = std::make_unique<Diagnosis>(runtime, *this);
     diary_ = std::make_unique<Diary>(runtime, *this);

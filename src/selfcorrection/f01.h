@@ -28,7 +28,6 @@ class Diagnosis;
 class Diary;
 class Dispatchers;
 class Encyclopedia;
-class Exports;
 class Library;
 class Listening;
 class PageTurns;
@@ -135,7 +134,6 @@ public:
     Diagnosis &diagnosis() { return *diagnosis_; }
     Diary &diary() { return *diary_; }
     WorkingOff &workingOff() { return *workingOff_; }
-    Exports &exports() { return *exports_; }
 
     platform::PageControl *ATab = nullptr;
     platform::ClickableLabel *Picture19 = nullptr;   // minimise
@@ -160,7 +158,6 @@ private:
     std::unique_ptr<Listening> listening_;
     std::unique_ptr<Encyclopedia> encyclopedia_;
     std::unique_ptr<Questions> questions_;
-    std::unique_ptr<Exports> exports_;
     std::unique_ptr<Problems> problems_;
     std::unique_ptr<Diagnosis> diagnosis_;
     std::unique_ptr<Diary> diary_;

@@ -1,16 +1,20 @@
 #include "selfcorrection/problems.h"
 
 #include "core/runtime.h"
+#include "core/save_doc.h"
+#include "core/user_file.h"
 #include "kit/page_kit.h"
 #include "platform/caption_button.h"
 #include "platform/page_control.h"
+#include "platform/text_file.h"
 #include "selfcorrection/chapter_links.h"
 #include "selfcorrection/diagnosis.h"
 #include "selfcorrection/dispatchers.h"
-#include "selfcorrection/exports.h"
+#include "selfcorrection/export_texts.h"
 #include "selfcorrection/f01.h"
 #include "selfcorrection/self_analysis_texts.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -66,9 +70,17 @@ platform::CaptionButton *Problems::makeButton(QWidget *page, int number, const Q
     return button;
 }
 
+void Problems::makeExportButton(QWidget *page, int index, const QString &caption)
+{
+    // Made before the page's other controls, so that it comes first in their tab order.
+    Command2[index] = kit::makeButton(page, QStringLiteral("Command2(%1)").arg(index), caption);
+    connect(Command2[index], &platform::CaptionButton::clicked, this, [this, index] { Command2_Click(index); });
+}
+
 void Problems::buildProblemsPage()
 {
     QWidget *page = f01_.ATab->page(Page::Problems);
+    makeExportButton(page, 4, QStringLiteral("     Сохранить данные"));
     QVBoxLayout *layout = startPage(f01_, Page::Problems, QStringLiteral("Формулировка проблемных ситуаций"));
     layout->addWidget(kit::pageText(texts::ProblemsIntro, page));
     layout->addWidget(kit::pageText(texts::ProblemsLimit, page));
@@ -77,9 +89,8 @@ void Problems::buildProblemsPage()
                                 QStringLiteral("Text10"), QStringLiteral("Text12")},
                                56);
     layout->addStretch();
-    platform::CaptionButton *exportButton = f01_.exports().Command2[4];
-    kit::fitButton(exportButton, 180);
-    layout->addWidget(exportButton, 0, Qt::AlignHCenter);
+    kit::fitButton(Command2[4], 180);
+    layout->addWidget(Command2[4], 0, Qt::AlignHCenter);
     kit::addButtonRow(layout, makeButton(page, 69, QStringLiteral("   Вернуться"), &Problems::XpB69_Click),
                       makeButton(page, 59, QStringLiteral("Идем дальше      "), &Problems::XpB59_Click), 180);
     f01_.dispatchers().placeMembers(Page::Problems, layout);
@@ -102,6 +113,7 @@ void Problems::buildIntroPage()
 void Problems::buildBenefitsPage()
 {
     QWidget *page = f01_.ATab->page(Page::Benefits);
+    makeExportButton(page, 0, QStringLiteral("      Сохранить данные"));
     QVBoxLayout *layout =
         startPage(f01_, Page::Benefits, QStringLiteral("Поиск скрытых выгод от наличия проблемных ситуаций"));
     layout->setSpacing(6);
@@ -129,9 +141,8 @@ void Problems::buildBenefitsPage()
     kit::fitButton(back, 140, 40);
     kit::fitButton(nextProblem, 170, 40);
     kit::fitButton(next, 110, 40);
-    platform::CaptionButton *exportButton = f01_.exports().Command2[0];
-    kit::fitButton(exportButton, 180);
-    layout->addWidget(exportButton, 0, Qt::AlignHCenter);
+    kit::fitButton(Command2[0], 180);
+    layout->addWidget(Command2[0], 0, Qt::AlignHCenter);
     row->addWidget(back);
     row->addStretch();
     row->addWidget(nextProblem);
@@ -268,6 +279,36 @@ void Problems::XpB64_Click()
 
 void Problems::XpB65_Click() { f01_.ATab->setTab(Page::SelfAnalysis); }
 void Problems::XpB66_Click() { f01_.XpB54_Click(); }
+
+QList<export_texts::ProblemBenefits> Problems::problemBenefits() const
+{
+    QList<export_texts::ProblemBenefits> result;
+    const QString userDir = runtime_.state().User_Dir;
+    for (const QString &problem : problemRows.texts()) {
+        // An empty row names no file, whatever an older run may have left.
+        if (problem.isEmpty() || userDir.isEmpty())
+            continue;
+        const QString path = userDir + QLatin1Char('/') + core::perTextFileName(problem, BenefitsExtension);
+        export_texts::ProblemBenefits entry{problem, std::nullopt};
+        if (QFileInfo::exists(path))
+            entry.codedLines =
+                core::readUserFileLines(path, BenefitCount, BenefitCount * platform::MaxLineBytes).lines;
+        result << entry;
+    }
+    return result;
+}
+
+void Problems::Command2_Click(int index)
+{
+    if (index == 4) {
+        // A failed save has been reported; the export still runs.
+        saveProblemSituations(problemRows.texts());
+        core::Save_Doc(runtime_, export_texts::ProblemsTitle, export_texts::problems(problemRows.texts()));
+    } else if (index == 0) {
+        Save143(shownProblem());
+        core::Save_Doc(runtime_, export_texts::BenefitsTitle, export_texts::benefits(problemBenefits()));
+    }
+}
 
 void Problems::forgetEntries()
 {

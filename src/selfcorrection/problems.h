@@ -3,6 +3,7 @@
 #include "core/coded_lines.h"
 #include "selfcorrection/text_table.h"
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
 
@@ -14,6 +15,7 @@ namespace platform { class CaptionButton; }
 namespace selfcorrection {
 
 class F01;
+namespace export_texts { struct ProblemBenefits; }
 
 // The problem situations and their hidden benefits: pages 12 to 15.
 // The problems live in perezh.ini (five coded lines), shown on page 12 and,
@@ -51,6 +53,9 @@ public:
     void XpB64_Click();   // page 14: the next problem
     void XpB65_Click();   // page 15: back to page 11
     void XpB66_Click();   // page 15: on to the diagnosis
+    // "Сохранить данные": member 4 on page 12, member 0 on page 14. Each
+    // saves its page, then exports it.
+    void Command2_Click(int index);
 
     static const QString ProblemCaption;   // "Моя проблема:", the caption with no problem shown
     static constexpr int ProblemCount = 5;
@@ -63,6 +68,7 @@ public:
     // 6 once the walk has passed the last row.
     int Problem_Num = 0;
     std::array<platform::CaptionButton *, 70> XpB{};
+    std::array<platform::CaptionButton *, 5> Command2{};   // members 4 and 0; 2 and 3 are the diary's
 
 private:
     void buildProblemsPage();
@@ -71,7 +77,11 @@ private:
     void buildWorkingOffPage();
     platform::CaptionButton *makeButton(QWidget *page, int number, const QString &caption,
                                         void (Problems::*handler)());
+    void makeExportButton(QWidget *page, int index, const QString &caption);
     void showProblem(int row);
+    // The problems of page 12 that are not empty, with the lines of their
+    // benefits files as stored; none without a user folder.
+    QList<export_texts::ProblemBenefits> problemBenefits() const;
     // A change of the current user: every row and the walk are withdrawn.
     void forgetEntries();
 

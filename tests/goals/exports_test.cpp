@@ -3,7 +3,7 @@
 #include "esteem_fixture.h"
 
 #include "core/coded_lines.h"
-#include "goals/exports.h"
+#include "goals/export_texts.h"
 #include "goals/goal_benefits.h"
 #include "goals/goal_drag.h"
 #include "goals/main_goals.h"
@@ -18,7 +18,15 @@
 
 namespace {
 
-using goals::Exports;
+// The title of SD1(member), which names its file.
+QString title(int member)
+{
+    using namespace goals::export_texts;
+    const QString titles[] = {QString(), NearAndFarGoalsTitle, FarGoalStagesTitle, WeekPlanTitle, WeekResultsTitle,
+                              MainGoalsTitle, GoalBenefitsTitle, ThoughtsAndStatementsTitle, JoyDiaryTitle,
+                              AchievementsTitle};
+    return titles[member];
+}
 
 QByteArray codedFile(const QStringList &texts)
 {
@@ -53,11 +61,14 @@ protected:
         f02().XpB15_Click();
     }
 
-    QByteArray exported(int member) { return fileBytes(exportDir + "03.02.2025/" + Exports::title(member) + ".doc"); }
+    QByteArray exported(int member) { return fileBytes(exportDir + "03.02.2025/" + title(member) + ".doc"); }
+    // Presses the member's button on its page; the export's message is answered.
     void exportWith(int member)
     {
+        auto *button = f02().findChild<platform::CaptionButton *>(QStringLiteral("SD1(%1)").arg(member));
+        ASSERT_NE(button, nullptr);
         test().dialogs().answerOk();
-        f02().exports().SD1_Click(member);
+        button->click();
     }
     goals::NearAndFarGoals &nearAndFar() { return f02().nearAndFarGoals(); }
 

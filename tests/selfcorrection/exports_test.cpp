@@ -5,7 +5,7 @@
 #include "core/coded_lines.h"
 #include "platform/windows1251.h"
 #include "selfcorrection/diary.h"
-#include "selfcorrection/exports.h"
+#include "selfcorrection/export_texts.h"
 #include "selfcorrection/problems.h"
 #include "support/file_bytes.h"
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-using selfcorrection::Exports;
+namespace export_texts = selfcorrection::export_texts;
 
 QByteArray codedFile(const QStringList &texts)
 {
@@ -61,7 +61,11 @@ protected:
 
     selfcorrection::Problems &problems() { return f01().problems(); }
     selfcorrection::Diary &diary() { return f01().diary(); }
-    Exports &exports() { return f01().exports(); }
+    // Command2's member: 4 and 0 stand on the problems' pages, 2 and 3 on the diary's.
+    platform::CaptionButton *command2(int member)
+    {
+        return member == 4 || member == 0 ? problems().Command2[member] : diary().Command2[member];
+    }
     QString userFile(const QString &name) { return state().User_Dir + '/' + name; }
     QString exported(const QString &title) { return exportDir + "09.01.2025/" + title + ".doc"; }
 
@@ -69,7 +73,7 @@ protected:
     void exportWith(int member)
     {
         dialogs().answerOk();
-        exports().Command2[member]->click();
+        command2(member)->click();
     }
 
     QString exportDir;
@@ -89,13 +93,14 @@ TEST_F(ExportsTest, ButtonsStandOnTheirPagesWithTheirCaptions)
         {2, 46, "     Сохранить данные"},
         {3, 47, "     Сохранить данные"},
     };
-    EXPECT_EQ(exports().Command2[1], nullptr);
+    EXPECT_EQ(problems().Command2[1], nullptr);
+    EXPECT_EQ(diary().Command2[1], nullptr);
     for (const auto &m : members) {
         SCOPED_TRACE(m.member);
         auto *button = f01().ATab->page(m.page)->findChild<platform::CaptionButton *>(
             QStringLiteral("Command2(%1)").arg(m.member));
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button, exports().Command2[m.member]);
+        EXPECT_EQ(button, command2(m.member));
         EXPECT_EQ(button->caption(), QString::fromUtf8(m.caption));
     }
 }
@@ -205,8 +210,8 @@ TEST_F(ExportsTest, NextUserExportsNoneOfThePreviousUsersEntries)
     for (int member : {4, 0, 2, 3})
         exportWith(member);
 
-    for (const QString &title : {Exports::ProblemsTitle, Exports::BenefitsTitle, Exports::TableDiaryTitle,
-                                 Exports::ExpandedDiaryTitle}) {
+    for (const QString &title : {export_texts::ProblemsTitle, export_texts::BenefitsTitle,
+                                 export_texts::TableDiaryTitle, export_texts::ExpandedDiaryTitle}) {
         SCOPED_TRACE(title.toStdString());
         const QByteArray bytes = fileBytes(exported(title));
         EXPECT_FALSE(bytes.contains(platform::toWindows1251("Анны")));

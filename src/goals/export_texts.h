@@ -1,21 +1,29 @@
 #pragma once
 
 #include <QList>
-#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-namespace core { class Runtime; }
-
 namespace goals {
 
-class F02;
-
-// The texts of the nine plain-text exports, from plain data. Lines end in
-// "\r\n"; a cell keeps its own line breaks.
+// The texts of the nine plain-text exports of the goals workspace (the
+// "Сохранить данные" buttons SD1(1) to SD1(9)), from plain data. Lines end in
+// "\r\n"; a cell keeps its own line breaks. Each room of an exported page
+// saves the page, makes its text here and hands it with its title to Save_Doc.
 namespace export_texts {
+
+// The titles, which name the files.
+extern const QString NearAndFarGoalsTitle;         // 1
+extern const QString FarGoalStagesTitle;           // 2
+extern const QString WeekPlanTitle;                // 3
+extern const QString WeekResultsTitle;             // 4
+extern const QString MainGoalsTitle;               // 5
+extern const QString GoalBenefitsTitle;            // 6
+extern const QString ThoughtsAndStatementsTitle;   // 7
+extern const QString JoyDiaryTitle;                // 8
+extern const QString AchievementsTitle;            // 9
 
 // A goal and what its own file holds (decoded texts); no texts without a file.
 struct GoalWithFile {
@@ -28,6 +36,13 @@ struct TwoCells {
     QString second;
 };
 
+// The goals with the count texts of their files in the user's folder: the
+// file of a goal is named after prefix and the goal without its first cut
+// characters, with the extension. No folder, no key or no file: no texts; a
+// short file gives its missing texts empty.
+QList<GoalWithFile> goalsWithFiles(const QString &userDir, const QStringList &goals, const QString &prefix, int cut,
+                                   const QString &extension, int count);
+
 QString nearAndFarGoals(const QStringList &nearGoals, const QStringList &farGoals, const QStringList &terms);   // 1
 QString farGoalStages(const QList<GoalWithFile> &farGoals);                            // 2: nine texts a goal
 QString weekPlan(const QString &firstDay, const QString &lastDay, const QList<TwoCells> &rows);   // 3
@@ -39,28 +54,5 @@ QString joyDiary(const QList<TwoCells> &rows);                                  
 QString achievements(const QList<TwoCells> &rows);                                     // 9: date and achievements
 
 } // namespace export_texts
-
-// The "Сохранить данные" buttons SD1(1) to SD1(9) of the goals workspace:
-// each saves its page through the page's own writer, then writes the page (or
-// every goal the page walks) as plain text through Save_Doc. The rooms of
-// the pages make the buttons and hand their clicks here.
-class Exports : public QObject {
-    Q_OBJECT
-public:
-    Exports(core::Runtime &runtime, F02 &f02);
-
-    void SD1_Click(int index);
-
-    // The titles, which name the files; index 1 to 9.
-    static QString title(int index);
-
-private:
-    // The goals with the texts of their files in the user's folder.
-    QList<export_texts::GoalWithFile> withFiles(const QStringList &goals, const QString &prefix, int cut,
-                                                const QString &extension, int count) const;
-
-    core::Runtime &runtime_;
-    F02 &f02_;
-};
 
 } // namespace goals

@@ -1,25 +1,13 @@
-#include "goals/exports.h"
+#include "goals/export_texts.h"
 
 #include "core/coded_lines.h"
-#include "core/runtime.h"
-#include "core/save_doc.h"
 #include "core/text_coder.h"
 #include "core/user_file.h"
-#include "goals/f02.h"
-#include "goals/goal_drag.h"
 #include "goals/goal_benefits.h"
-#include "goals/journals.h"
-#include "goals/main_goals.h"
-#include "goals/near_and_far_goals.h"
-#include "goals/numbered_list.h"
-#include "goals/self_esteem.h"
-#include "goals/week.h"
-#include "platform/clickable_label.h"
 #include "platform/text_file.h"
 #include "platform/windows1251.h"
 
 #include <QFileInfo>
-#include <QListWidget>
 
 namespace goals {
 
@@ -38,36 +26,38 @@ QString lines(const QStringList &pieces)
 
 QString heading(int blanks, const QString &text) { return QString(blanks, QLatin1Char(' ')) + text; }
 
-QStringList listItems(const QListWidget *list)
-{
-    QStringList items;
-    for (int row = 0; row < list->count(); ++row)
-        items << list->item(row)->text();
-    return items;
-}
-
-// The rows of a journal that are not empty, two columns each.
-QList<export_texts::TwoCells> journalRows(const Scrol_Journal &journal)
-{
-    QList<export_texts::TwoCells> rows;
-    for (int row = 0; row <= journal.lastRow(); ++row) {
-        if (!journal.rowEmpty(row))
-            rows << export_texts::TwoCells{journal.entry(0, row), journal.entry(1, row)};
-    }
-    return rows;
-}
-
-QList<export_texts::TwoCells> cellRows(const Week &week, int first)
-{
-    QList<export_texts::TwoCells> rows;
-    for (int row = 0; row < Week::CellCount / 2; ++row)
-        rows << export_texts::TwoCells{week.cellText(first + 2 * row), week.cellText(first + 2 * row + 1)};
-    return rows;
-}
-
 } // namespace
 
 namespace export_texts {
+
+const QString NearAndFarGoalsTitle = QStringLiteral("Разделим цели на дальние и ближние");
+const QString FarGoalStagesTitle = QStringLiteral("Работаем с дальними целями");
+const QString WeekPlanTitle = QStringLiteral("Работа с целями в течение недели");
+const QString WeekResultsTitle = QStringLiteral("Подводим итоги работы за неделю");
+const QString MainGoalsTitle = QStringLiteral("Выбираем цели");
+const QString GoalBenefitsTitle = QStringLiteral("Ищем скрытые выгоды");
+const QString ThoughtsAndStatementsTitle = QStringLiteral("Мои характерные негативные мысли и позитивные утверждения");
+const QString JoyDiaryTitle = QStringLiteral("Ведем Дневник радости");
+const QString AchievementsTitle = QStringLiteral("Ведем учет своих достижений");
+
+QList<GoalWithFile> goalsWithFiles(const QString &userDir, const QStringList &goals, const QString &prefix, int cut,
+                                   const QString &extension, int count)
+{
+    QList<GoalWithFile> result;
+    for (const QString &goal : goals) {
+        GoalWithFile entry{goal, std::nullopt};
+        const QString key = prefix + goal.mid(cut);
+        if (!userDir.isEmpty() && !core::Goal_Key(platform::toFileLineBreaks(key)).isEmpty()) {
+            const QString path = userDir + QLatin1Char('/') + core::perTextFileName(key, extension);
+            // A short file gives its missing values empty.
+            if (QFileInfo::exists(path))
+                entry.texts = core::decodeLines(
+                    core::readUserFileLines(path, count, count * platform::MaxLineBytes).lines, count);
+        }
+        result << entry;
+    }
+    return result;
+}
 
 QString nearAndFarGoals(const QStringList &nearGoals, const QStringList &farGoals, const QStringList &terms)
 {
@@ -169,104 +159,5 @@ QString achievements(const QList<TwoCells> &rows)
 }
 
 } // namespace export_texts
-
-Exports::Exports(core::Runtime &runtime, F02 &f02) : QObject(&f02), runtime_(runtime), f02_(f02) {}
-
-QString Exports::title(int index)
-{
-    switch (index) {
-    case 1: return QStringLiteral("Разделим цели на дальние и ближние");
-    case 2: return QStringLiteral("Работаем с дальними целями");
-    case 3: return QStringLiteral("Работа с целями в течение недели");
-    case 4: return QStringLiteral("Подводим итоги работы за неделю");
-    case 5: return QStringLiteral("Выбираем цели");
-    case 6: return QStringLiteral("Ищем скрытые выгоды");
-    case 7: return QStringLiteral("Мои характерные негативные мысли и позитивные утверждения");
-    case 8: return QStringLiteral("Ведем Дневник радости");
-    case 9: return QStringLiteral("Ведем учет своих достижений");
-    default: return QString();
-    }
-}
-
-QList<export_texts::GoalWithFile> Exports::withFiles(const QStringList &goals, const QString &prefix, int cut,
-                                                     const QString &extension, int count) const
-{
-    QList<export_texts::GoalWithFile> result;
-    const QString userDir = runtime_.state().User_Dir;
-    for (const QString &goal : goals) {
-        export_texts::GoalWithFile entry{goal, std::nullopt};
-        const QString key = prefix + goal.mid(cut);
-        if (!userDir.isEmpty() && !core::Goal_Key(platform::toFileLineBreaks(key)).isEmpty()) {
-            const QString path = userDir + QLatin1Char('/') + core::perTextFileName(key, extension);
-            // A short file gives its missing values empty.
-            if (QFileInfo::exists(path))
-                entry.texts = core::decodeLines(
-                    core::readUserFileLines(path, count, count * platform::MaxLineBytes).lines, count);
-        }
-        result << entry;
-    }
-    return result;
-}
-
-void Exports::SD1_Click(int index)
-{
-    QString text;
-    switch (index) {
-    case 1: {
-        NearAndFarGoals &goals = f02_.nearAndFarGoals();
-        text = export_texts::nearAndFarGoals(listItems(goals.List3), listItems(goals.List4), listItems(goals.List5));
-        break;
-    }
-    case 2: {
-        NearAndFarGoals &goals = f02_.nearAndFarGoals();
-        goals.Save_PodCeli();
-        // The far goals walked so far, never past the end of the list.
-        const QStringList farGoals = listItems(goals.List4).mid(0, qMax(0, goals.Far_Goal_Index + 1));
-        text = export_texts::farGoalStages(
-            withFiles(farGoals, QStringLiteral("Цель: "), 3, QStringLiteral(".ini"), NearAndFarGoals::StageCells));
-        break;
-    }
-    case 3: {
-        Week &week = f02_.week();
-        week.Save_Dela();
-        text = export_texts::weekPlan(week.Label63->text(), week.Label64->text(), cellRows(week, Week::Plan));
-        break;
-    }
-    case 4: {
-        Week &week = f02_.week();
-        week.Save_Itogi();
-        text = export_texts::weekResults(cellRows(week, Week::Results));
-        break;
-    }
-    case 5: {
-        MainGoals &goals = f02_.mainGoals();
-        goals.saveMainGoals();
-        text = export_texts::mainGoals(goals.List101->items());
-        break;
-    }
-    case 6: {
-        GoalBenefits &benefits = f02_.goalBenefits();
-        benefits.storeShownBenefits();
-        text = export_texts::goalBenefits(withFiles(listItems(benefits.List13), QString(), 0, QStringLiteral(".15d"),
-                                                    GoalBenefits::BenefitCount));
-        break;
-    }
-    case 7:
-        f02_.selfEsteem().Save_Scrol1();
-        text = export_texts::thoughtsAndStatements(journalRows(f02_.selfEsteem().journal(1)));
-        break;
-    case 8:
-        f02_.selfEsteem().Save_Scrol2();
-        text = export_texts::joyDiary(journalRows(f02_.selfEsteem().journal(2)));
-        break;
-    case 9:
-        f02_.selfEsteem().Save_Scrol5();
-        text = export_texts::achievements(journalRows(f02_.selfEsteem().journal(5)));
-        break;
-    default:
-        return;
-    }
-    core::Save_Doc(runtime_, title(index), text);
-}
 
 } // namespace goals
