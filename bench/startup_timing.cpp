@@ -360,7 +360,8 @@ int timeAll(const Options &options, int stopFd)
     std::vector<std::pair<double, double>> medians;   // start window, peak memory 1 s after
     for (size_t i = 0; i < programs.size(); ++i) {
         const Series &s = series[i];
-        std::printf("%s (%s), window %s\n", programs[i].label.c_str(), programs[i].given.c_str(), s.size.c_str());
+        const std::string path = programs[i].label == programs[i].given ? "" : " (" + programs[i].given + ")";
+        std::printf("%s%s, window %s\n", programs[i].label.c_str(), path.c_str(), s.size.c_str());
         printSpread("start window painted", s.startMs, "ms");
         printSpread("peak memory 1 s after", s.afterMb, "MB");
         printSpread("  when shown", s.shownMb, "MB");
