@@ -22,13 +22,15 @@ run: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The start-up timing from outside runs on the display in DISPLAY, or on an Xvfb of its own.
+# The start-up timing from outside runs on the display in DISPLAY, or on an Xvfb of its own. It
+# times BENCH_PROGRAMS, [LABEL=]PATH each (this build's lumiket unless given), beside the bare window:
+#   make bench BENCH_PROGRAMS="before=../old/build/app/lumiket now=build/app/lumiket"
 bench:
 	@tools/install-deps.sh --bench
 	@cmake -S . -B $(BUILD) -DLUMIKET_BENCH=ON >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target benchmarks lumiket
 	cd $(BUILD)/app && ../bench/lumiket_bench
-	$(BUILD)/bench/startup_timing --jokes 10000 --bare $(BUILD)/bench/bare_window $(BUILD)/app/lumiket
+	$(BUILD)/bench/startup_timing --jokes 10000 --bare $(BUILD)/bench/bare_window $(or $(BENCH_PROGRAMS),$(BUILD)/app/lumiket)
 
 # Each fuzz target runs FUZZ_RUNS inputs, each given at most FUZZ_TIMEOUT seconds, seeded from the
 # test fixtures and fuzz/seeds; new inputs it finds go to $(FUZZ_BUILD)/corpus, a crash to $(FUZZ_BUILD)/crashes.

@@ -4,10 +4,10 @@ set -euo pipefail
 
 packages=(cmake make g++ pkg-config python3 qt6-base-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev xdg-utils xvfb)
 # Xvfb: a virtual X display for the tests of the program's windows on a real display.
-# --bench: also what the benchmarks need.
+# --bench: also what the benchmarks need: the X Damage extension's library for the start-up timing, xauth for xvfb-run.
 # --fuzz: also clang and its libFuzzer, for the fuzz targets.
 case "${1:-}" in
-  --bench) ;;
+  --bench) packages+=(libxcb-damage0-dev xauth) ;;
   --fuzz) packages+=(clang libclang-rt-14-dev) ;;
 esac
 
