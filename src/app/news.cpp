@@ -104,10 +104,12 @@ NewsCheck::Fetched NewsCheck::fetch(const QUrl &url)
         transfer->abort();
         return {true, std::nullopt};
     }
-    // An empty body is no text.
     const std::optional<platform::WebAnswer> answer = transfer->answer();
-    if (!answer || answer->body.isEmpty())
+    if (!answer)
         return {false, std::nullopt};
+    // An empty page is the blank page: nothing has come.
+    if (answer->body.isEmpty())
+        return {true, std::nullopt};
     return {false, decodeServerText(answer->body, answer->contentType)};
 }
 
@@ -122,8 +124,8 @@ void NewsCheck::run(bool automatic)
         const Fetched notice = fetch(onServer(server, QStringLiteral("/info/update.txt")));
         if (program_.isExiting())
             return;
-        // A notice that did not come in time ends the check without the news.
-        if (!notice.timedOut) {
+        // A notice that did not come in time, or came as an empty page, ends the check without the news.
+        if (!notice.blank) {
             const Fetched news = fetch(onServer(server, QStringLiteral("/info/mes.txt")));
             if (program_.isExiting())
                 return;

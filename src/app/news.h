@@ -34,8 +34,10 @@ public:
     void Timer5_Timer();
 
 private:
+    // What a wait brought: the blank text (nothing in time, or an empty page),
+    // no text (no answer in full), or the text of the answer.
     struct Fetched {
-        bool timedOut = false;
+        bool blank = false;
         std::optional<QString> text;
     };
     Fetched fetch(const QUrl &url);

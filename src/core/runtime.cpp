@@ -3,7 +3,7 @@
 #include "core/settings.h"
 #include "core/user_file.h"
 
-#include "platform/http_client.h"
+#include "platform/network_client.h"
 #include "platform/text_file.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,7 @@ Services Services::system()
     services.registry = std::make_unique<platform::RegistryStore>();
     services.screen = std::make_unique<platform::SystemScreen>();
     services.mounts = std::make_unique<platform::SystemMountTable>();
-    services.web = std::make_unique<platform::HttpClient>();
+    services.web = std::make_unique<platform::NetworkClient>();
     return services;
 }
 

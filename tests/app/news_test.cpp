@@ -10,6 +10,7 @@
 #include "support/test_program.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -172,6 +173,19 @@ const CheckCase Cases[] = {
     {.name = "TaggedTextOnANotFoundPageCounts",
      .news = Reply{"[News]moved", "text/plain", "404 Not Found"}, .automatic = true, .answers = "O",
      .boxes = {"moved"}, .newsCopyAfter = "[News]moved\r\n"},
+    {.name = "EmptyNoticeIsTheBlankPageAndEndsTheCheck",
+     .notice = text(""), .news = text(News), .answers = "O", .boxes = {NoConnection},
+     .requests = {"/info/update.txt"}},
+    {.name = "EmptyNewsIsNoNews",
+     .notice = text(Notice), .news = text(""), .noticeCopy = Notice + "\r\n", .answers = "O", .boxes = {NoNewVersion},
+     .noticeCopyAfter = Notice + "\r\n"},
+    {.name = "NoticeOverTheCapIsNoTextButTheNewsIsAsked",
+     .notice = text("[Ver]1.50[Html]" + QByteArray(70000, 'a')), .news = text(News), .automatic = true,
+     .answers = "O", .boxes = {"Вышла новая книга"}, .newsCopyAfter = cp1251("[News]Вышла новая книга\r\n")},
+    {.name = "NoticeMovedToAnotherSchemeIsNotFollowed",
+     .notice = Reply{"moved", "text/plain", "302 Found", Mode::Answer, "ftp://127.0.0.1/info/update.txt"},
+     .news = text(News), .automatic = true, .answers = "O", .boxes = {"Вышла новая книга"},
+     .newsCopyAfter = cp1251("[News]Вышла новая книга\r\n")},
     {.name = "BodyOverTheCapIsNoText",
      .notice = text(Notice), .news = text("[News]" + QByteArray(70000, 'a')), .noticeCopy = Notice + "\r\n",
      .answers = "O", .boxes = {NoNewVersion}, .noticeCopyAfter = Notice + "\r\n"},
@@ -244,23 +258,56 @@ TEST_F(NewsCheckTest, ACharacterBeyondSixteenBitsIsShownOnceOverTwoChecks)
     EXPECT_EQ(fileBytes(test.path("mes.txt")), cp1251("[News]Ура ?!\r\n"));
 }
 
+// Timer5 at its own interval: nothing but the check's wait ends the transfer.
 TEST_F(NewsCheckTest, AServerThatNeverAnswersEndsTheCheckWithoutTheNews)
 {
     server.set("/info/update.txt", Reply{{}, "text/plain", "200 OK", Mode::Silent});
     server.set("/info/mes.txt", News);
+    f00().Timer5->setInterval(1000);
     // The reminders' timer keeps counting while the check waits.
     test.state().Remind_Delay = 100000;
     f00().Timer2->setInterval(5);
     f00().Timer2->start();
     answer("O");
 
+    QElapsedTimer took;
+    took.start();
     f00().Get_Mes(false);
 
+    EXPECT_GE(took.elapsed(), 4000);
     EXPECT_EQ(test.dialogs().texts(), QStringList({NoConnection}));
     EXPECT_EQ(server.requests(), QStringList({"/info/update.txt"}));
     EXPECT_GT(test.state().Remind_Count, 0);
     EXPECT_GT(test.state().Net_Wait, 4);
     EXPECT_FALSE(f00().Timer5->isActive());
+}
+
+TEST_F(NewsCheckTest, RedirectsOnTheServerAreFollowed)
+{
+    server.redirect("/info/update.txt", "/moved/update.txt", "301 Moved Permanently");
+    server.redirect("/info/mes.txt", server.address().toLatin1() + "/moved/mes.txt");
+    server.set("/moved/update.txt", Notice);
+    server.set("/moved/mes.txt", News);
+    answer("ON");
+    f00().Get_Mes(false);
+    EXPECT_EQ(test.dialogs().texts(), QStringList({"Вышла новая книга", offer("1.50")}));
+    EXPECT_EQ(server.requests(),
+              QStringList({"/info/update.txt", "/moved/update.txt", "/info/mes.txt", "/moved/mes.txt"}));
+}
+
+// The update server's name is unknown here: only the proxy can reach it.
+TEST_F(NewsCheckTest, TheTextsComeThroughTheSystemsProxy)
+{
+    HttpResponder proxy;
+    proxy.set("http://update.lumiket.invalid/info/update.txt", Notice);
+    proxy.set("http://update.lumiket.invalid/info/mes.txt", News);
+    const AsSystemProxy proxied(proxy);
+    test.program().endpoints().updateServer = QStringLiteral("http://update.lumiket.invalid");
+    answer("ON");
+    f00().Get_Mes(false);
+    EXPECT_EQ(test.dialogs().texts(), QStringList({"Вышла новая книга", offer("1.50")}));
+    EXPECT_EQ(proxy.requests(), QStringList({"http://update.lumiket.invalid/info/update.txt",
+                                             "http://update.lumiket.invalid/info/mes.txt"}));
 }
 
 TEST_F(NewsCheckTest, NewsThatStopsAfterItsHeadersIsNoTextButTheNoticeCounts)

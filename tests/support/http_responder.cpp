@@ -1,14 +1,15 @@
 #include "support/http_responder.h"
 
-#include <QHostAddress>
 #include <QTcpSocket>
 
-HttpResponder::HttpResponder()
+HttpResponder::HttpResponder(const QHostAddress &address)
 {
-    server_.listen(QHostAddress::LocalHost, 0);
+    server_.listen(address, 0);
     connect(&server_, &QTcpServer::newConnection, this, [this] {
         while (QTcpSocket *socket = server_.nextPendingConnection()) {
             socket->setParent(this);
+            ++openConnections_;
+            connect(socket, &QTcpSocket::disconnected, this, [this] { --openConnections_; });
             auto buffer = std::make_shared<QByteArray>();
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
                 *buffer += socket->readAll();
@@ -25,7 +26,10 @@ HttpResponder::HttpResponder()
 
 QString HttpResponder::address() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort());
+    const QHostAddress host = server_.serverAddress();
+    const QString name =
+        host.protocol() == QAbstractSocket::IPv6Protocol ? "[" + host.toString() + "]" : host.toString();
+    return QStringLiteral("http://%1:%2").arg(name).arg(server_.serverPort());
 }
 
 QString HttpResponder::deadAddress()
@@ -47,8 +51,33 @@ void HttpResponder::answer(QTcpSocket *socket)
         return;
     const qsizetype length = reply.mode == Mode::HeadersThenSilence ? reply.body.size() + 100 : reply.body.size();
     QByteArray head = "HTTP/1.1 " + reply.status + "\r\nContent-Type: " + reply.contentType
-                      + "\r\nContent-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n";
-    socket->write(head + reply.body);
+                      + "\r\nContent-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n";
+    if (!reply.location.isEmpty())
+        head += "Location: " + reply.location + "\r\n";
+    socket->write(head + "\r\n" + reply.body);
     if (reply.mode == Mode::Answer)
         socket->disconnectFromHost();
+}
+
+AsSystemProxy::AsSystemProxy(const HttpResponder &proxy, const QByteArray &noProxy)
+    : saved_{{"http_proxy", {}}, {"no_proxy", {}}, {"NO_PROXY", {}}}
+{
+    for (Saved &saved : saved_) {
+        if (qEnvironmentVariableIsSet(saved.name))
+            saved.value = qgetenv(saved.name);
+        qunsetenv(saved.name);
+    }
+    qputenv("http_proxy", proxy.address().toLatin1());
+    if (!noProxy.isEmpty())
+        qputenv("no_proxy", noProxy);
+}
+
+AsSystemProxy::~AsSystemProxy()
+{
+    for (const Saved &saved : saved_) {
+        if (saved.value)
+            qputenv(saved.name, *saved.value);
+        else
+            qunsetenv(saved.name);
+    }
 }
