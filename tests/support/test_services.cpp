@@ -3,31 +3,6 @@
 #include "platform/network_client.h"
 
 #include <QDir>
-#include <QHostAddress>
-
-namespace {
-
-// The web client of the tests: the program's own for the loopback and for
-// names under .invalid (reserved: only a test's own proxy answers them); any
-// other address has no answer at once, so that no test asks a server outside
-// the machine or waits for a name server.
-class LocalWebClient final : public platform::WebClient {
-public:
-    std::unique_ptr<platform::WebTransfer> get(const QUrl &url) override
-    {
-        const QString host = url.host();
-        if (host == QLatin1String("localhost") || host.endsWith(QLatin1String(".invalid"))
-            || QHostAddress(host).isLoopback())
-            return client_.get(url);
-        return offline_->get(url);
-    }
-
-private:
-    platform::NetworkClient client_;
-    std::unique_ptr<platform::WebClient> offline_ = platform::offlineClient();
-};
-
-} // namespace
 
 double ScriptedRandom::next()
 {
@@ -65,7 +40,7 @@ TestServices::TestServices()
     services_.screen = std::move(screen);
     services_.mounts = std::move(mounts);
     services_.registry = std::make_unique<platform::RegistryStore>(configDir_.filePath("registry.txt"));
-    services_.web = std::make_unique<LocalWebClient>();
+    services_.web = std::make_unique<platform::NetworkClient>();
 }
 
 core::Services TestServices::take()
