@@ -2,8 +2,9 @@
 # Installs the Debian packages the build and the tests need, only those that are missing.
 set -euo pipefail
 
-packages=(cmake make g++ pkg-config python3 qt6-base-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev xdg-utils xvfb)
-# Xvfb: a virtual X display for the tests of the program's windows on a real display.
+packages=(cmake make g++ pkg-config python3 qt6-base-dev libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev xdg-utils xvfb openbox)
+# Xvfb: a virtual X display for the tests of the program's windows on a real display;
+# openbox: a window manager on it, for the same tests where a window manager places the windows.
 # --bench: also what the benchmarks need: the X Damage extension's library for the start-up timing, xauth for xvfb-run.
 # --fuzz: also clang and its libFuzzer, for the fuzz targets.
 case "${1:-}" in

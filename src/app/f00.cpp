@@ -166,7 +166,10 @@ void F00::Form_Resize()
     const bool wasAt800x600 = core::Display_Switch(program_);
     if (state.Debug_Mode) {
         Resize2();
-        return;
+        // The windows keep covering a display that runs at 800 x 600; one
+        // that could not be switched gets them re-placed, as in any full-screen start.
+        if (core::displayAt800x600(program_.screen()))
+            return;
     }
     if (wasAt800x600)
         return;

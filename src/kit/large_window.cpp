@@ -19,8 +19,10 @@ using core::twipsToPixels;
 
 LargeWindow::LargeWindow(core::Runtime &runtime) : runtime_(runtime)
 {
-    setInitialStyle(this, 0);   // designed borderless, no control box
+    // The designed size first: the style keeps the size the window has then,
+    // as a window without a sizing border does.
     resize(twipsToPixels(11895), twipsToPixels(9000));
+    setInitialStyle(this, 0);   // designed borderless, no control box
     // The window covers the screen only once full-screen mode is decided: a
     // native window made full screen here would stay so in windowed mode.
 }
@@ -28,6 +30,13 @@ LargeWindow::LargeWindow(core::Runtime &runtime) : runtime_(runtime)
 void LargeWindow::coverTheScreen()
 {
     const bool framed = (windowStyle(this) & WS_CAPTION) == WS_CAPTION;
+    const platform::Screen &screen = runtime_.screen();
+    // The window lets go of the size it kept and takes the screen's area
+    // itself, as nothing else gives it one where no window manager runs;
+    // then its state, which a later change of its geometry would undo.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setGeometry(framed ? screen.availableGeometry() : screen.geometry());
     setWindowState(framed ? Qt::WindowMaximized : Qt::WindowFullScreen);
 }
 
@@ -52,8 +61,7 @@ void LargeWindow::setWindowedSize()
     if (available.isValid())
         move(available.x() + qMax(0, (available.width() - width()) / 2),
              available.y() + qMax(0, (available.height() - height()) / 2));
-    if (!(windowStyle(this) & WS_THICKFRAME) && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        setFixedSize(size());
+    applySizingBorder(this);
 }
 
 void LargeWindow::placeAt(int left, int top)

@@ -59,7 +59,13 @@ SideMenuButtons buildSideMenu(QWidget *window, QBoxLayout &column, int abilities
         auto *button = new platform::CaptionButton(sideMenuCaption(entry), window);
         button->setObjectName(QStringLiteral("XpB%1").arg(sideMenuButtonNumber(entry, abilitiesNumber)));
         button->setEdgePicture(sideMenuPicture(entry), platform::CaptionButton::Edge::Left);
-        fitButton(button, SideMenuWidth, 30);
+        // Captions at 8 points, each button as tall as its lines: the twelve
+        // buttons and the block picture under them fit beside the pages of
+        // an 800 x 600 window.
+        QFont font = button->font();
+        font.setPointSize(8);
+        button->setFont(font);
+        fitButton(button, SideMenuWidth, 26);
         if (entry == SideMenuEntry::Back)
             column.addSpacing(8);   // back and exit stand apart from the blocks
         column.addWidget(button);

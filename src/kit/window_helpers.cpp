@@ -31,15 +31,21 @@ void applyStyle(QWidget *window, std::uint32_t style)
         if (wasVisible)
             window->show();
     }
-    if (style & WS_THICKFRAME) {
-        window->setMinimumSize(0, 0);
-        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    } else if (!(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        window->setFixedSize(window->size());
-    }
+    applySizingBorder(window);
 }
 
 } // namespace
+
+void applySizingBorder(QWidget *window)
+{
+    const bool sizable = windowStyle(window) & WS_THICKFRAME;
+    if (sizable || (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    } else {
+        window->setFixedSize(window->size());
+    }
+}
 
 void setInitialStyle(QWidget *window, std::uint32_t bits)
 {

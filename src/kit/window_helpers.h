@@ -24,6 +24,11 @@ std::uint32_t windowStyle(const QWidget *window);
 // boxes as the bits say; without a thick frame the window cannot be resized.
 void Set_Style(QWidget *window, bool extended, std::uint32_t bits, bool hideWhileChanging, bool clear);
 
+// The size rule of the window's style: without a sizing border the window
+// keeps the size it has now; with one, or while it is maximised or full
+// screen, it takes whatever size it is given (the screen gives it then).
+void applySizingBorder(QWidget *window);
+
 // The caption bar of windowed mode: system menu, caption, minimise, no maximise.
 void giveCaptionBar(QWidget *window);
 

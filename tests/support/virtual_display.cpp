@@ -1,5 +1,6 @@
 #include "support/virtual_display.h"
 
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 VirtualDisplay::VirtualDisplay(const char *screen)
@@ -23,6 +24,23 @@ VirtualDisplay::VirtualDisplay(const char *screen)
 
 VirtualDisplay::~VirtualDisplay()
 {
+    windowManager_.kill();
+    windowManager_.waitForFinished(5000);
     process_.kill();
     process_.waitForFinished(5000);
+}
+
+bool VirtualDisplay::startWindowManager(const QString &program)
+{
+    const QString path = QStandardPaths::findExecutable(program);
+    if (!isUp() || path.isEmpty())
+        return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(name_));
+    windowManager_.setProcessEnvironment(environment);
+    // Its notes (a missing menu file and the like) are no concern of the tests.
+    windowManager_.setStandardOutputFile(QProcess::nullDevice());
+    windowManager_.setStandardErrorFile(QProcess::nullDevice());
+    windowManager_.start(path, {});
+    return windowManager_.waitForStarted(5000);
 }

@@ -16,7 +16,13 @@ public:
     // As DISPLAY names it: ":N".
     const char *name() const { return name_.constData(); }
 
+    // Starts the window manager (a program of the system, e.g. "openbox") on
+    // the display; false where it is not installed or does not start. It ends
+    // with the display.
+    bool startWindowManager(const QString &program);
+
 private:
     QProcess process_;
+    QProcess windowManager_;
     QByteArray name_;
 };
