@@ -12,18 +12,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-namespace {
-
-QByteArray folderBytes(const QString &folder)
-{
-    QByteArray all;
-    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
-        all += name.toUtf8() + ':' + fileBytes(folder + '/' + name) + '\n';
-    return all;
-}
-
-} // namespace
-
 TEST_F(PicturesTest, AChangeOfUserLeavesNothingOfTheLastUserOnTheDeclaringAndBenefitsPages)
 {
     addPicture("Море.png", Qt::blue);

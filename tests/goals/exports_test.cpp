@@ -28,24 +28,6 @@ QString title(int member)
     return titles[member];
 }
 
-QByteArray codedFile(const QStringList &texts)
-{
-    QByteArray bytes;
-    for (const QString &line : core::encodeLines(texts))
-        bytes += platform::toWindows1251(line) + "\r\n";
-    return bytes;
-}
-
-// What Save_Doc writes for the lines: each line and CR LF (a line break
-// inside a line too), then one more CR LF.
-QByteArray docBytes(const QStringList &lines)
-{
-    QString text;
-    for (QString line : lines)
-        text += line.replace("\n", "\r\n") + "\r\n";
-    return platform::toWindows1251(text + "\r\n");
-}
-
 QString blanks(int n) { return QString(n, ' '); }
 
 class GoalExports : public EsteemTest {

@@ -1,11 +1,11 @@
 #include "core/coded_lines.h"
-#include "core/text_coder.h"
 #include "goals/goal_drag.h"
 #include "goals/goals_fixture.h"
 #include "goals/main_goals_file.h"
 #include "goals/near_and_far_goals.h"
 #include "goals/reading_links.h"
 #include "platform/caption_button.h"
+#include "support/list_texts.h"
 #include "support/no_file_growth.h"
 
 #include <QApplication>
@@ -22,22 +22,6 @@
 namespace {
 
 using goals::NearAndFarGoals;
-
-QByteArray codedLines(const QStringList &texts)
-{
-    QByteArray bytes;
-    for (const QString &text : texts)
-        bytes += core::Encode_Text(text).toLatin1() + "\r\n";
-    return bytes;
-}
-
-QStringList texts(const QListWidget *list)
-{
-    QStringList all;
-    for (int i = 0; i < list->count(); ++i)
-        all << list->item(i)->text();
-    return all;
-}
 
 // What a drop onto a list does, as the windowing system delivers it: the
 // enter, then the drop, to the list's viewport.

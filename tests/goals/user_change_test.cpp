@@ -45,14 +45,6 @@ void choose(TestProgram &test, const QString &name)
     test.program().notifyUserChanged();
 }
 
-QByteArray folderBytes(const QString &folder)
-{
-    QByteArray all;
-    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
-        all += name.toUtf8() + ':' + fileBytes(folder + '/' + name) + '\n';
-    return all;
-}
-
 } // namespace
 
 TEST(UserChange, NoSaveButtonWritesThePreviousUsersEntriesForTheNextUser)

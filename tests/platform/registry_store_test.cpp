@@ -17,13 +17,6 @@ namespace {
 
 const QString BookKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\ExeBook\\Books\\А. Лумикет\\Жизнь без обид");
 
-// Bytes of a literal, NULs included.
-template <std::size_t N>
-QByteArray raw(const char (&text)[N])
-{
-    return QByteArray(text, qsizetype(N - 1));
-}
-
 class RegistryStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;

@@ -25,13 +25,6 @@ using namespace platform;
 
 namespace {
 
-// Bytes of a literal, NULs included.
-template <std::size_t N>
-QByteArray raw(const char (&text)[N])
-{
-    return QByteArray(text, qsizetype(N - 1));
-}
-
 QStringList allFields(FieldReader &reader)
 {
     QStringList fields;
