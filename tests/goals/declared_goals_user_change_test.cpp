@@ -31,7 +31,7 @@ TEST_F(PicturesTest, AChangeOfUserLeavesNothingOfTheLastUserOnTheDeclaringAndBen
     becomeUser("Борис");
     core::Load_Nastr(program());
     const QString boris = userDir("Борис");
-    ASSERT_TRUE(goals::Save_MainCeli(boris, {"1. Борисова цель"}));
+    putBytes(goals::mainGoalsPath(boris), codedLines({"1. Борисова цель"}));
     const QByteArray before = folderBytes(boris);
 
     EXPECT_EQ(room().List6->count(), 0);

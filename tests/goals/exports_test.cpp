@@ -39,7 +39,7 @@ protected:
         QDir().mkpath(exportDir);
         state().Export_Dir = exportDir;
         test().clock().date = QDate(2025, 2, 3);
-        ASSERT_TRUE(goals::Save_MainCeli(userDir("Мария"), {"1. Дом у моря", "2. Новая работа", "3. Здоровье"}));
+        putBytes(goals::mainGoalsPath(userDir("Мария")), codedLines({"1. Дом у моря", "2. Новая работа", "3. Здоровье"}));
         f02().XpB15_Click();
     }
 
@@ -161,7 +161,7 @@ TEST_F(GoalExports, MainGoalsAreStoredAndListed)
     f02().mainGoals().List101->fill({"1. Дом у моря", "2. Здоровье"});
     exportWith(5);
     EXPECT_EQ(exported(5), docBytes({blanks(13) + "Выбираем цели", "", "Мои главные цели:", "1. Дом у моря", "2. Здоровье"}));
-    EXPECT_EQ(goals::Read_MainCeli(userDir("Мария")), (QStringList{"1. Дом у моря", "2. Здоровье"}));
+    EXPECT_EQ(fileBytes(goals::mainGoalsPath(userDir("Мария"))), codedLines({"1. Дом у моря", "2. Здоровье"}));
 }
 
 TEST_F(GoalExports, HiddenBenefitsOfEveryGoalAndTheCellsStayFilled)

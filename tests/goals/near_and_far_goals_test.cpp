@@ -79,7 +79,7 @@ protected:
 
     NearAndFarGoals &room() { return f02().nearAndFarGoals(); }
     QString file(const QString &name) { return userDir("Мария") + '/' + name; }
-    void storeGoals(const QStringList &items) { ASSERT_TRUE(goals::Save_MainCeli(userDir("Мария"), items)); }
+    void storeGoals(const QStringList &items) { putBytes(goals::mainGoalsPath(userDir("Мария")), codedLines(items)); }
     void open()
     {
         f02().XpB7_Click();
@@ -406,7 +406,7 @@ TEST_F(NearAndFar, TheLinkBackFillsThePageOnlyWhenItWasNotFilledForThisUser)
     // Another user: the page shows that user's goals, and going on writes them back unchanged.
     becomeUser("Борис");
     const QString boris = userDir("Борис");
-    ASSERT_TRUE(goals::Save_MainCeli(boris, {"1. Книга"}));
+    putBytes(goals::mainGoalsPath(boris), codedLines({"1. Книга"}));
     putBytes(boris + "/blizhceli.ini", codedLines({"1. Книга"}));
     putBytes(boris + "/dalceli.ini", codedLines({"1. Книга", "10 лет"}));
     const QByteArray nearBefore = fileBytes(boris + "/blizhceli.ini");

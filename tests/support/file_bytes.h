@@ -2,6 +2,8 @@
 
 #include "core/coded_lines.h"
 #include "core/text_coder.h"
+#include "core/user_file.h"
+#include "platform/text_file.h"
 #include "platform/windows1251.h"
 
 #include <QByteArray>
@@ -26,6 +28,15 @@ inline void putBytes(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The file's first lines, at most count, as the program's line readers take
+// them (the user-file helper's quiet reading): each whole, without its line
+// end; a line longer than any the program writes reads as "". Nothing for a
+// missing or unreadable file.
+inline QStringList fileLines(const QString &path, int count)
+{
+    return core::readUserFileLines(path, count, platform::MaxReadBytes).lines;
 }
 
 // Every file of the folder, in name order: its name, ':', its bytes and a line end.
