@@ -95,8 +95,9 @@ TEST(ButtonIcons, EveryButtonOfARoleShowsItsRolesPictureAfterStartUp)
     }
     // A button without a role carries no picture.
     for (CaptionButton *button : test.program().f01().findChildren<CaptionButton *>()) {
-        if (!kit::buttonRole(button->caption()) && !button->objectName().startsWith(QStringLiteral("XpB")))
+        if (!kit::buttonRole(button->caption()) && !button->objectName().startsWith(QStringLiteral("XpB"))) {
             EXPECT_TRUE(button->edgePicture().isNull()) << button->caption().toStdString();
+        }
     }
 }
 
