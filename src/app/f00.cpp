@@ -131,11 +131,6 @@ SettingsPage &F00::settings()
     return *settings_;
 }
 
-void F00::Picture2_Click()
-{
-    minimise();
-}
-
 void F00::dbg()
 {
     program_.dbg();

@@ -47,7 +47,6 @@ public:
     void Check800();
     // The display switch alone, without re-sizing any window.
     void Resize2();
-    void Picture2_Click();
 
     // Trace points between the statements of the start window's handlers.
     void dbg();

@@ -15,8 +15,9 @@ enum class Block {
     Questions,
     Encyclopedia,
     Relaxation,
-    Abilities,
+    Abilities,   // the last block
 };
+inline constexpr int BlockCount = int(Block::Abilities) + 1;
 
 // How the start window shows itself when a workspace goes back to it.
 enum class StartWindowView {

@@ -26,8 +26,6 @@
 
 namespace goals {
 
-using kit::SideMenuEntry;
-
 namespace {
 
 // The number of this workspace's abilities button.
@@ -177,15 +175,15 @@ void F02::pressBlock(core::Block block)
 {
     switch (block) {
     case core::Block::Goals:
-        button(SideMenuEntry::Goals)->setFocus();
+        button(core::Block::Goals)->setFocus();
         XpB15_Click();
         break;
     case core::Block::SelfEsteem:
-        button(SideMenuEntry::SelfEsteem)->setFocus();
+        button(core::Block::SelfEsteem)->setFocus();
         XpB16_Click();
         break;
     case core::Block::Abilities:
-        button(SideMenuEntry::Abilities)->setFocus();
+        button(core::Block::Abilities)->setFocus();
         XpB78_Click();
         break;
     default:

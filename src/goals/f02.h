@@ -145,7 +145,7 @@ public:
     QLabel *Image11 = nullptr;               // the picture beside the side menu
 
     // The side menu's buttons.
-    platform::CaptionButton *button(kit::SideMenuEntry entry) const { return sideMenu_[int(entry)]; }
+    platform::CaptionButton *button(kit::SideMenuEntry entry) const { return sideMenu_[entry.index()]; }
     platform::CaptionButton *XpB1 = nullptr;
     platform::CaptionButton *XpB12 = nullptr;
     platform::CaptionButton *XpB13 = nullptr;

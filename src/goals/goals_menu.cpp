@@ -99,7 +99,7 @@ void GoalsMenu::XpB15_Click()
     f02_.setPromptHeader(kit::headerPicture(kit::HeaderPicture::GoalWork));
     Work_Section = 0;
     f02_.wishes().Cur_Sphere = 0;
-    f02_.button(kit::SideMenuEntry::Goals)->setFocus();
+    f02_.button(core::Block::Goals)->setFocus();
     if (!runtime_.state().User_Name.isEmpty()) {
         f02_.ATab->setTab(GoalsMenuPage);
         f02_.Image11->show();
@@ -113,7 +113,7 @@ void GoalsMenu::XpB16_Click()
     Clear_All();
     Work_Section = 1;
     f02_.setPromptHeader(kit::headerPicture(kit::HeaderPicture::SelfEsteem));
-    f02_.button(kit::SideMenuEntry::SelfEsteem)->setFocus();
+    f02_.button(core::Block::SelfEsteem)->setFocus();
     if (!runtime_.state().User_Name.isEmpty()) {
         f02_.ATab->setTab(Page::SelfEsteemMenu);
         f02_.Image11->show();

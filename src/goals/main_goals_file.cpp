@@ -1,8 +1,6 @@
 #include "goals/main_goals_file.h"
 
 #include "core/text_coder.h"
-#include "core/user_file.h"
-#include "platform/text_file.h"
 
 #include <QFileInfo>
 
@@ -41,22 +39,6 @@ QStringList mainGoalLines(const QStringList &items)
             lines << core::Encode_Text(items.at(i));
     }
     return lines;
-}
-
-QStringList Read_MainCeli(const QString &userDir)
-{
-    const QString path = mainGoalsPath(userDir);
-    if (path.isEmpty())
-        return {};
-    return mainGoalsFromLines(core::readUserFileLines(path, MaxMainGoalLines, MaxMainGoalBytes).lines);
-}
-
-bool Save_MainCeli(const QString &userDir, const QStringList &items)
-{
-    const QString path = mainGoalsPath(userDir);
-    if (path.isEmpty())
-        return false;
-    return platform::writeLines(path, mainGoalLines(items));
 }
 
 } // namespace goals

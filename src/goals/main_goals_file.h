@@ -25,10 +25,5 @@ QStringList mainGoalsFromLines(const QStringList &lines);
 // The file's lines for the list: the first five items that are not empty,
 // each coded on one line; an empty list gives an empty file.
 QStringList mainGoalLines(const QStringList &items);
-// Every goal of the file, read quietly; nothing for a missing or unreadable
-// file or while no folder is current.
-QStringList Read_MainCeli(const QString &userDir);
-// Writes the list as mainGoalLines gives it. False when nothing could be written.
-bool Save_MainCeli(const QString &userDir, const QStringList &items);
 
 } // namespace goals

@@ -69,13 +69,6 @@ bool readNumber(const QString &field, int highest, int &number)
 
 } // namespace
 
-QString wishesPath(const QString &folder)
-{
-    if (folder.isEmpty())
-        return QString();
-    return folder + QStringLiteral("/celi.ini");
-}
-
 WishGrid wishesFromLines(const QStringList &lines)
 {
     WishGrid grid;
@@ -106,22 +99,6 @@ QStringList wishLines(const WishGrid &grid)
         }
     }
     return lines;
-}
-
-WishGrid readWishes(const QString &folder)
-{
-    const QString path = wishesPath(folder);
-    if (path.isEmpty())
-        return {};
-    return wishesFromLines(core::readUserFileLines(path, MaxWishLines, MaxWishBytes).lines);
-}
-
-bool writeWishes(const QString &folder, const WishGrid &grid)
-{
-    const QString path = wishesPath(folder);
-    if (path.isEmpty())
-        return false;
-    return platform::writeLines(path, wishLines(grid));
 }
 
 QStringList numberedWishes(const WishGrid &grid)

@@ -27,18 +27,14 @@ inline constexpr int SlotCount = 4;      // wishes 1 to 4 of a sphere
 using WishGrid = std::array<std::array<QString, SlotCount + 1>, SphereCount + 1>;
 
 // celi.ini in a user folder: one line per wish that is not empty, spheres and
-// slots in order, each "sphere,slot,coded wish". "" while no folder is current.
-QString wishesPath(const QString &folder);
+// slots in order, each "sphere,slot,coded wish".
+
 // The grid the lines of a celi.ini hold. A record is one line; a line with
 // other than three fields, an empty field, or a sphere or slot that is not a
 // number within the grid is skipped and the lines after it are read as they are.
 WishGrid wishesFromLines(const QStringList &lines);
 // The lines of a celi.ini for the grid's wishes of spheres 1 to 11, slots 1 to 4.
 QStringList wishLines(const WishGrid &grid);
-// The grid the celi.ini of the folder holds, read quietly.
-WishGrid readWishes(const QString &folder);
-// Writes the grid into the folder's celi.ini; false when nothing could be written.
-bool writeWishes(const QString &folder, const WishGrid &grid);
 // The wishes that are not empty, numbered from 1 in sphere and slot order.
 QStringList numberedWishes(const WishGrid &grid);
 // The heading of a sphere's page from its button's caption: every two

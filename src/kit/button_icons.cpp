@@ -119,13 +119,12 @@ QPixmap badge(const QColor &colour, bool cross)
 
 QPixmap drawMenuPicture(SideMenuEntry entry)
 {
-    if (entry == SideMenuEntry::Back)
+    if (entry == SideMenuCommand::Back)
         return arrow(180, QColor(0x4a, 0x7a, 0xb0), MenuIconSize);
-    if (entry == SideMenuEntry::Exit)
+    if (entry == SideMenuCommand::Exit)
         return badge(QColor(0xb0, 0x40, 0x40), true);
     // The blocks' colours go round the hue circle, top to bottom.
-    const int index = static_cast<int>(entry);
-    return badge(QColor::fromHsv(index * 36, 150, 200), false);
+    return badge(QColor::fromHsv(entry.index() * (360 / core::BlockCount), 150, 200), false);
 }
 
 } // namespace
@@ -175,7 +174,7 @@ void dressButtons(QWidget &window)
 QPixmap sideMenuPicture(SideMenuEntry entry)
 {
     static std::array<QPixmap, SideMenuEntryCount> pictures;
-    QPixmap &picture = pictures[static_cast<int>(entry)];
+    QPixmap &picture = pictures[entry.index()];
     if (picture.isNull())
         picture = drawMenuPicture(entry);
     return picture;

@@ -34,7 +34,7 @@ bool iconAtRight(ButtonRole role);
 void dressButtons(QWidget &window);
 
 // The side menu's pictures, drawn once and shared by both workspaces: one for
-// each entry (the ten blocks, "Назад" and "Завершение работы"), and the
+// each entry (the blocks, "Назад" and "Завершение работы"), and the
 // picture behind the menu.
 QPixmap sideMenuPicture(SideMenuEntry entry);
 QPixmap sideMenuBackdrop();

@@ -152,14 +152,6 @@ platform::ClickableLabel *makeLinkLabel(QWidget *parent, const QString &name, co
     return label;
 }
 
-void addPagePlaceholder(QBoxLayout *layout, int page)
-{
-    auto *label = new QLabel(QStringLiteral("Страница %1").arg(page));
-    label->setObjectName(QStringLiteral("pageNumber"));
-    setTextColour(label, QColor(0x80, 0x90, 0xa0));
-    layout->addWidget(label, 0, Qt::AlignHCenter);
-}
-
 QPixmap calmPicture(int width, int height, const QString &title)
 {
     QPixmap picture(width, height);

@@ -50,9 +50,6 @@ void addButtonRow(QBoxLayout *layout, platform::CaptionButton *left, platform::C
 // A link in a guidance text: blue, underlined, answering a click.
 platform::ClickableLabel *makeLinkLabel(QWidget *parent, const QString &name, const QString &caption);
 
-// A page whose content is still to come: its number, quietly.
-void addPagePlaceholder(QBoxLayout *layout, int page);
-
 // Colours set through the palette: unlike a style sheet, a palette costs the
 // widget and its children nothing when they are laid out or restyled.
 void setTextColour(QWidget *widget, const QColor &colour);

@@ -29,9 +29,6 @@ public:
     // Takes the reminder away and shows the pages again.
     void closeReminder();
 
-    QLabel *reminderText() const { return text_; }
-    QLabel *reminderPicture() const { return picture_; }
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

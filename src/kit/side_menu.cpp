@@ -16,7 +16,7 @@ struct Entry {
     const char16_t *caption;
 };
 
-// Top to bottom, as the menus show them.
+// Top to bottom, as the menus show them: the blocks, then the commands.
 constexpr Entry Entries[SideMenuEntryCount] = {
     {1, u"Почитать или послушать книги А. Лумикет"},
     {12, u"Послушать аудиозаписи выступлений А. Лумикет на разные темы"},
@@ -35,19 +35,14 @@ constexpr Entry Entries[SideMenuEntryCount] = {
 
 } // namespace
 
-SideMenuEntry sideMenuEntry(core::Block block)
-{
-    return static_cast<SideMenuEntry>(static_cast<int>(block));
-}
-
 QString sideMenuCaption(SideMenuEntry entry)
 {
-    return QString::fromUtf16(Entries[static_cast<int>(entry)].caption);
+    return QString::fromUtf16(Entries[entry.index()].caption);
 }
 
 int sideMenuButtonNumber(SideMenuEntry entry, int abilitiesNumber)
 {
-    const int number = Entries[static_cast<int>(entry)].number;
+    const int number = Entries[entry.index()].number;
     return number == 0 ? abilitiesNumber : number;
 }
 
@@ -55,7 +50,7 @@ SideMenuButtons buildSideMenu(QWidget *window, QBoxLayout &column, int abilities
 {
     SideMenuButtons buttons{};
     for (int i = 0; i < SideMenuEntryCount; ++i) {
-        const auto entry = static_cast<SideMenuEntry>(i);
+        const auto entry = SideMenuEntry::at(i);
         auto *button = new platform::CaptionButton(sideMenuCaption(entry), window);
         button->setObjectName(QStringLiteral("XpB%1").arg(sideMenuButtonNumber(entry, abilitiesNumber)));
         button->setEdgePicture(sideMenuPicture(entry), platform::CaptionButton::Edge::Left);
@@ -66,7 +61,7 @@ SideMenuButtons buildSideMenu(QWidget *window, QBoxLayout &column, int abilities
         font.setPointSize(8);
         button->setFont(font);
         fitButton(button, SideMenuWidth, 26);
-        if (entry == SideMenuEntry::Back)
+        if (entry == SideMenuCommand::Back)
             column.addSpacing(8);   // back and exit stand apart from the blocks
         column.addWidget(button);
         buttons[i] = button;

@@ -13,28 +13,33 @@ namespace platform { class CaptionButton; }
 
 namespace kit {
 
-// The side menu both workspaces show beside their pages: the ten blocks of
-// the method, then "Назад" and "Завершение работы", with the same captions
-// in the same places.
-enum class SideMenuEntry {
-    Books,
-    Lectures,
-    Meditations,
-    SelfAnalysis,
-    Goals,
-    SelfEsteem,
-    Questions,
-    Encyclopedia,
-    Relaxation,
-    Abilities,
-    Back,
-    Exit,
+// The two entries below the blocks, standing apart from them.
+enum class SideMenuCommand {
+    Back,   // "Назад"
+    Exit,   // "Завершение работы"
 };
-inline constexpr int SideMenuEntryCount = 12;
-inline constexpr int SideMenuWidth = 260;
 
-// The entry of a block, and the block of an entry (Back and Exit have none).
-SideMenuEntry sideMenuEntry(core::Block block);
+// An entry of the side menu both workspaces show beside their pages: the
+// blocks of the method in their order, then the two commands, with the same
+// captions in the same places.
+class SideMenuEntry {
+public:
+    constexpr SideMenuEntry(core::Block block) : index_(int(block)) {}
+    constexpr SideMenuEntry(SideMenuCommand command) : index_(core::BlockCount + int(command)) {}
+    // The entry at a place of the menu, 0 at the top.
+    static constexpr SideMenuEntry at(int index) { return SideMenuEntry(index); }
+
+    // Its place in the menu, 0 at the top.
+    constexpr int index() const { return index_; }
+    constexpr bool operator==(const SideMenuEntry &) const = default;
+
+private:
+    explicit constexpr SideMenuEntry(int index) : index_(index) {}
+
+    int index_;
+};
+inline constexpr int SideMenuEntryCount = core::BlockCount + 2;
+inline constexpr int SideMenuWidth = 260;
 
 // The caption, exactly as the menus show it.
 QString sideMenuCaption(SideMenuEntry entry);
@@ -42,6 +47,7 @@ QString sideMenuCaption(SideMenuEntry entry);
 // numbered by its workspace.
 int sideMenuButtonNumber(SideMenuEntry entry, int abilitiesNumber);
 
+// The buttons at their entries' places.
 using SideMenuButtons = std::array<platform::CaptionButton *, SideMenuEntryCount>;
 
 // Builds the menu's buttons into the column, top to bottom, each named

@@ -217,18 +217,6 @@ QString RegistryStore::defaultPath()
     return config + QStringLiteral("/lumiket/registry.txt");
 }
 
-bool RegistryStore::keyExists(const QString &keyPath) const
-{
-    const QStringList names = namesOf(keyPath);
-    if (names.isEmpty())
-        return false;
-    // A root is always there.
-    if (names.size() == 1)
-        return true;
-    Tree tree = load(filePath_).tree;
-    return findKey(tree, names) != nullptr;
-}
-
 bool RegistryStore::report(Failure failure)
 {
     lastFailure_ = failure;

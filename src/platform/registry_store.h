@@ -61,8 +61,6 @@ public:
     static QString defaultPath();
     const QString &filePath() const { return filePath_; }
 
-    // Whether the key exists; a path with no names does not.
-    bool keyExists(const QString &keyPath) const;
     // Creates the key and every missing key above it. True when the key
     // exists afterwards; false for a path with no names, for a file that is
     // too large (even when the key is there), or when the file could not be

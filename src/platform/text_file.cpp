@@ -236,21 +236,6 @@ QString FieldReader::nextLine(qsizetype maxLineBytes, bool *tooLong)
     return decode(data + begin, end - begin, isAscii(data + begin, end - begin));
 }
 
-QStringList readLines(const QString &path, int count)
-{
-    FieldReader reader = FieldReader::open(path);
-    QStringList lines;
-    lines.reserve(qMax(count, 0));
-    for (int i = 0; i < count; ++i)
-        lines.append(reader.nextLine(MaxLineBytes));
-    return lines;
-}
-
-QString readFirstLine(const QString &path)
-{
-    return FieldReader::open(path).nextLine(MaxLineBytes);
-}
-
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);

@@ -78,13 +78,6 @@ private:
     bool m_cutByCap = false;
 };
 
-// Exactly `count` whole lines of the file; a line the file does not have
-// (a short or missing file) is "", and so is a line longer than `MaxLineBytes`.
-QStringList readLines(const QString &path, int count);
-// The file's first line, whole; "" for an empty or missing file, or when the
-// line is longer than `MaxLineBytes`.
-QString readFirstLine(const QString &path);
-
 // Replaces the file with the lines, each ending in CR LF, in Windows-1251.
 // The new content goes to a temporary file in the same folder that is then
 // renamed over the old one: when the write fails (no such folder, the path is

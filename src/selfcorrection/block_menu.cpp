@@ -31,7 +31,7 @@ BlockMenu::BlockMenu(core::Runtime &runtime, F01 &f01, QBoxLayout &column) : run
     };
     for (int i = 0; i < kit::SideMenuEntryCount; ++i) {
         connect(buttons_[i], &QPushButton::clicked, this, handlers[i]);
-        XpB[kit::sideMenuButtonNumber(SideMenuEntry(i), AbilitiesButton)] = buttons_[i];
+        XpB[kit::sideMenuButtonNumber(SideMenuEntry::at(i), AbilitiesButton)] = buttons_[i];
     }
 }
 
@@ -42,7 +42,7 @@ void BlockMenu::press(core::Block block)
         &BlockMenu::XpB15_Click, &BlockMenu::XpB16_Click, &BlockMenu::XpB17_Click, &BlockMenu::XpB18_Click,
         &BlockMenu::XpB19_Click, &BlockMenu::XpB67_Click,
     };
-    button(kit::sideMenuEntry(block))->setFocus();
+    button(block)->setFocus();
     (this->*handlers[int(block)])();
 }
 
@@ -69,7 +69,7 @@ void BlockMenu::XpB14_Click()
 {
     f01_.Image11->show();
     f01_.Clear_All();
-    button(SideMenuEntry::SelfAnalysis)->setFocus();
+    button(core::Block::SelfAnalysis)->setFocus();
     if (runtime_.state().User_Name.isEmpty()) {
         f01_.ATab->setTab(Page::Registration);
         return;

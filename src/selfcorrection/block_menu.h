@@ -41,7 +41,7 @@ public:
     // The block's button gets the focus and its handler runs.
     void press(core::Block block);
 
-    platform::CaptionButton *button(kit::SideMenuEntry entry) const { return buttons_[int(entry)]; }
+    platform::CaptionButton *button(kit::SideMenuEntry entry) const { return buttons_[entry.index()]; }
     // The buttons by number: 1, 12 to 19 and 67 the blocks, 2 back, 3 exit.
     std::array<platform::CaptionButton *, 68> XpB{};
 

@@ -16,8 +16,6 @@ public:
     // Pages 141 and 299 are chapters 1.7 and 2.5; any other page is kept for
     // reading but shows no chapter and cannot be listened to.
     void Prep(const QString &page);
-    // The page the e-book opens at when read.
-    QString Tag() const { return tag_; }
 
     // Read: the page becomes the e-book's reading position, then it starts.
     void XpB2_Click();

@@ -59,9 +59,9 @@ std::array<int, 5> checkDressed(QWidget &window)
         if (!role)
             continue;
         SCOPED_TRACE(button->objectName().toStdString() + " " + button->caption().toStdString());
-        const bool sideMenuBack = button->caption() == kit::sideMenuCaption(kit::SideMenuEntry::Back) &&
+        const bool sideMenuBack = button->caption() == kit::sideMenuCaption(kit::SideMenuCommand::Back) &&
                                   button->edgePicture().toImage() ==
-                                      kit::sideMenuPicture(kit::SideMenuEntry::Back).toImage();
+                                      kit::sideMenuPicture(kit::SideMenuCommand::Back).toImage();
         if (sideMenuBack)
             continue;
         ++counts[static_cast<int>(*role)];
@@ -95,8 +95,9 @@ TEST(ButtonIcons, EveryButtonOfARoleShowsItsRolesPictureAfterStartUp)
     }
     // A button without a role carries no picture.
     for (CaptionButton *button : test.program().f01().findChildren<CaptionButton *>()) {
-        if (!kit::buttonRole(button->caption()) && !button->objectName().startsWith(QStringLiteral("XpB")))
+        if (!kit::buttonRole(button->caption()) && !button->objectName().startsWith(QStringLiteral("XpB"))) {
             EXPECT_TRUE(button->edgePicture().isNull()) << button->caption().toStdString();
+        }
     }
 }
 
@@ -107,7 +108,7 @@ TEST(ButtonIcons, BothSideMenusShowTheSamePictures)
     selfcorrection::F01 &f01 = test.program().f01();
     goals::F02 &f02 = test.program().f02();
     for (int i = 0; i < kit::SideMenuEntryCount; ++i) {
-        const auto entry = kit::SideMenuEntry(i);
+        const auto entry = kit::SideMenuEntry::at(i);
         SCOPED_TRACE(i);
         const QString caption = kit::sideMenuCaption(entry);
         auto find = [&](QWidget &window, int abilities) {
@@ -125,8 +126,8 @@ TEST(ButtonIcons, BothSideMenusShowTheSamePictures)
     // Ten blocks, "Назад" and "Завершение работы": twelve different pictures.
     for (int a = 0; a < kit::SideMenuEntryCount; ++a)
         for (int b = a + 1; b < kit::SideMenuEntryCount; ++b)
-            EXPECT_NE(kit::sideMenuPicture(kit::SideMenuEntry(a)).toImage(),
-                      kit::sideMenuPicture(kit::SideMenuEntry(b)).toImage());
+            EXPECT_NE(kit::sideMenuPicture(kit::SideMenuEntry::at(a)).toImage(),
+                      kit::sideMenuPicture(kit::SideMenuEntry::at(b)).toImage());
     // The minimise pictures are the start window's.
     const QImage minimise =
         test.program().f00().findChild<QLabel *>(QStringLiteral("Picture2"))->pixmap().toImage();

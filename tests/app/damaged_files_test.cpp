@@ -127,7 +127,7 @@ void openSelfCorrection(app::Program &p) { p.f00().XpB1_Click(); }
 const QString Goal = QStringLiteral("1. Дом у моря");
 const QString Problem = QStringLiteral("Мне не хватает денег");
 
-void storeGoal(app::Program &, const QString &dir) { ASSERT_TRUE(goals::Save_MainCeli(dir, {Goal})); }
+void storeGoal(app::Program &, const QString &dir) { putBytes(goals::mainGoalsPath(dir), codedLines({Goal})); }
 
 // Chooses Anna on the users page, as a user does, with an empty password.
 void chooseAnna(app::Program &p)

@@ -121,7 +121,7 @@ TEST(SettingsPage, AskNastrAsksOnceAndSavesOnYes)
     EXPECT_EQ(dialogs.texts(), QStringList({AskSaveText, AskSaveText, SavedText}));
     EXPECT_FALSE(state.Nastr_Changed);
     EXPECT_TRUE(state.Remind_Text);
-    EXPECT_EQ(platform::readLines(user.file, 2), QStringList({"1", "1"}));
+    EXPECT_EQ(fileLines(user.file, 2), QStringList({"1", "1"}));
 }
 
 TEST(SettingsPage, SavingTestsTheChosenFolder)
@@ -157,7 +157,7 @@ TEST(SettingsPage, SavingTestsTheChosenFolder)
     EXPECT_EQ(state.Export_Dir, user.test.dir() + '/');
     EXPECT_TRUE(state.Read_News);
     EXPECT_FALSE(state.Nastr_Changed);
-    EXPECT_EQ(platform::readLines(user.file, 6),
+    EXPECT_EQ(fileLines(user.file, 7),
               QStringList({"0", "1", "08.03.2024", "14.03.2024", user.test.dir() + '/', "0"}));
 
     // The root keeps its own single "/".
@@ -168,7 +168,7 @@ TEST(SettingsPage, SavingTestsTheChosenFolder)
     dialogs.answerOk();
     user.page.XpB86_Click();
     EXPECT_EQ(state.Export_Dir, "/");
-    EXPECT_EQ(platform::readLines(user.file, 5).at(4), "/");
+    EXPECT_EQ(fileLines(user.file, 5).value(4), "/");
 }
 
 TEST(SettingsPage, Command2StartsTheInstallerQuietly)
@@ -270,7 +270,7 @@ TEST(SettingsPageFolder, AProgramFolderTheSettingsFileCannotHoldKeepsTheDefaultE
             written = fileBytes(settings);
         if (start >= 2) {
             EXPECT_EQ(fileBytes(settings), written);
-            EXPECT_EQ(platform::readLines(settings, 5).at(4), QString());
+            EXPECT_EQ(fileLines(settings, 5).value(4, "<none>"), QString());
         }
     }
     EXPECT_FALSE(written.contains("J?rgen"));
@@ -285,8 +285,8 @@ TEST(SettingsPageFolder, AProgramFolderTheSettingsFileCannotHoldKeepsTheDefaultE
     page.XpB86_Click();
     ASSERT_EQ(test.dialogs().boxes().size(), 1u);
     EXPECT_EQ(test.dialogs().boxes().front().text, "Настройки успешно сохранены!");
-    EXPECT_TRUE(platform::readLines(settings, 1).first() == "1");
-    EXPECT_EQ(platform::readLines(settings, 5).at(4), QString());
+    EXPECT_EQ(fileLines(settings, 1), QStringList{"1"});
+    EXPECT_EQ(fileLines(settings, 5).value(4, "<none>"), QString());
 
     // A folder of the user's own choosing whose path the file cannot hold is still refused.
     const QString own = programDir + QStringLiteral("/Заметки");
@@ -309,6 +309,6 @@ TEST(SettingsPageTrace, TheHandlersWriteTheirTracePoints)
     test.dialogs().answerOk();
     test.program().f00().settings().XpB86_Click();
     EXPECT_GT(test.state().Dbg_Count, afterOpening + 2);
-    const QStringList lines = platform::readLines(test.path("debug.txt"), 1000);
+    const QStringList lines = fileLines(test.path("debug.txt"), 1000);
     EXPECT_TRUE(lines.contains(QString("12:00:00 : %1").arg(test.state().Dbg_Count)));
 }

@@ -3,6 +3,7 @@
 #include "goals/f02.h"
 #include "platform/caption_button.h"
 #include "platform/text_file.h"
+#include "support/file_bytes.h"
 #include "support/no_file_growth.h"
 #include "users_fixture.h"
 
@@ -117,7 +118,7 @@ TEST_F(Users, RegistrationCases)
         EXPECT_TRUE(page().Text1->isVisible());
         EXPECT_TRUE(page().Text1->toPlainText().startsWith("Уважаемый " + c.registered + "!\n"));
         EXPECT_TRUE(passwordIs(c.registered, c.password));
-        const QString line = platform::readFirstLine(userDir(c.registered) + "/password.ini");
+        const QString line = fileLines(userDir(c.registered) + "/password.ini", 1).value(0);
         if (c.password.isEmpty())
             EXPECT_EQ(line, "");
         else
@@ -247,7 +248,7 @@ TEST_F(Users, ChoosingChecksThePasswordInEveryForm)
         EXPECT_EQ(state().User_Name, c.chosen ? "Юля" : "");
         EXPECT_EQ(state().User_Dir, userDir(c.chosen ? "Юля" : "Гость"));
         EXPECT_EQ(changes, c.chosen ? 1 : 0);
-        const QString line = platform::readFirstLine(userDir("Юля") + "/password.ini");
+        const QString line = fileLines(userDir("Юля") + "/password.ini", 1).value(0);
         if (c.chosen) {
             EXPECT_EQ(page().Label3->text(), "Текущий пользователь: Юля");
             EXPECT_EQ(page().Label3->palette().color(QPalette::WindowText), Green);

@@ -32,8 +32,7 @@ TEST(CodedLines, AFileReadsAndSavesItsCountOfTextsForTheCurrentUserOnly)
     EXPECT_EQ(file.read(), (QStringList{"", "", ""}));   // no file yet
     ASSERT_TRUE(file.save({"раз", "два\nтри"}));
     const QString path = test.path("UserData/Анна/perezh.ini");
-    EXPECT_EQ(platform::readLines(path, 4),
-              (QStringList{core::Encode_Text("раз"), core::Encode_Text("два\r\nтри"), "", ""}));
+    EXPECT_EQ(fileLines(path, 4), (QStringList{core::Encode_Text("раз"), core::Encode_Text("два\r\nтри"), ""}));
     EXPECT_EQ(file.read(), (QStringList{"раз", "два\nтри", ""}));
 
     // Another user: nothing of Anna's is written for Boris before his file is read.

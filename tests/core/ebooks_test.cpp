@@ -112,8 +112,11 @@ TEST_F(RegistryValues, AWrittenValueReadsBackUnderItsRoot)
 {
     const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\ExeBook\\Books\\А. Лумикет\\Гармония");
     Create_Key(store, key);
-    for (const char *parent : {"HKEY_CURRENT_USER\\Software", "HKEY_CURRENT_USER\\Software\\ExeBook\\Books\\А. Лумикет"})
-        EXPECT_TRUE(store.keyExists(QString::fromUtf8(parent))) << parent;
+    // The keys above it are made too: each takes a value.
+    for (const char *parent : {"HKEY_CURRENT_USER\\Software", "HKEY_CURRENT_USER\\Software\\ExeBook\\Books\\А. Лумикет"}) {
+        Write_Value(store, QString::fromUtf8(parent), QStringLiteral("probe"), QStringLiteral("1"));
+        EXPECT_EQ(Read_Value(store, QString::fromUtf8(parent), QStringLiteral("probe")), "1") << parent;
+    }
     Write_Value(store, key, Page, QStringLiteral("286"));
     EXPECT_EQ(Read_Value(store, key, Page), "286");
 
@@ -130,9 +133,8 @@ TEST_F(RegistryValues, WritingNeedsAnExistingKey)
 {
     const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\Нет такого");
     Write_Value(store, key, Page, QStringLiteral("52"));
-    EXPECT_FALSE(store.keyExists(key));
     EXPECT_EQ(Read_Value(store, key, Page), "Error");
-    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(file));   // no key was made
 }
 
 TEST_F(RegistryValues, AnUnknownRootTouchesNothing)
@@ -149,8 +151,7 @@ TEST_F(RegistryValues, AnUnknownRootTouchesNothing)
         const QString read = Read_Value(store, keyPath, Page);
         EXPECT_TRUE(read.isEmpty()) << path;
     }
-    EXPECT_EQ(fileBytes(file), before);
-    EXPECT_FALSE(store.keyExists(QStringLiteral("HKEY_SOMETHING\\Software")));
+    EXPECT_EQ(fileBytes(file), before);   // no key was made
 }
 
 TEST_F(RegistryValues, ReadingGivesErrorForWhatIsNotThere)
@@ -202,7 +203,6 @@ TEST_F(EBookOpener, APageIsWrittenUnderTheBooksKeyBeforeTheStart)
     const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\ExeBook\\Books\\А. Лумикет\\")
                         + core::BookTitle(6);
     EXPECT_EQ(core::bookKey(6), key);
-    EXPECT_TRUE(store.keyExists(key));
     EXPECT_EQ(Read_Value(store, key, Page), "286");
     EXPECT_EQ(started(), QStringList{bookFile(6)});
 

@@ -1,6 +1,6 @@
 #include "core/passwords.h"
 #include "core/text_coder.h"
-#include "platform/text_file.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,7 +131,7 @@ TEST(Password, WrittenFileReadsBackAsItsPassword)
     const std::optional<QString> line = readPasswordLine(path);
     ASSERT_TRUE(line);
     EXPECT_TRUE(passwordMatches(*line, "мой пароль,1"));
-    EXPECT_EQ(platform::readLines(path, 2)[1], "");   // one line
+    EXPECT_EQ(fileLines(path, 2).size(), 1);   // one line
 
     ASSERT_TRUE(core::writePasswordFile(path, ""));
     QFile file(path);

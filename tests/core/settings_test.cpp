@@ -2,7 +2,6 @@
 // results-due rule, the reminder timer, and the writability probe.
 
 #include "core/settings.h"
-#include "platform/text_file.h"
 #include "support/file_bytes.h"
 #include "core/user_file.h"
 #include "support/test_services.h"
@@ -93,7 +92,7 @@ TEST(SettingsFile, ReadsSixFields)
             EXPECT_EQ(fileBytes(user.file), before);
         } else {
             EXPECT_EQ(user.state().Export_Dir, user.defaultExport);
-            EXPECT_EQ(platform::readLines(user.file, 6).at(4), user.defaultExport);
+            EXPECT_EQ(fileLines(user.file, 6).value(4), user.defaultExport);
             EXPECT_TRUE(QFileInfo(user.defaultExport).isDir());
         }
     }
@@ -163,8 +162,8 @@ TEST(SettingsFile, UnwritableExportFolderIsRepaired)
         user.writeSettings("1\r\n0\r\n01.03.2024\r\n07.03.2024\r\n" + stored.toUtf8() + "\r\n1\r\n");
         Load_Nastr(user.test.runtime());
         EXPECT_EQ(user.state().Export_Dir, user.defaultExport);
-        EXPECT_EQ(platform::readLines(user.file, 7),
-                  QStringList({"1", "0", "01.03.2024", "07.03.2024", user.defaultExport, "1", ""}));
+        EXPECT_EQ(fileLines(user.file, 7),
+                  QStringList({"1", "0", "01.03.2024", "07.03.2024", user.defaultExport, "1"}));
     }
 }
 
@@ -260,7 +259,7 @@ TEST(SettingsFile, TwoUsersInOneRun)
     EXPECT_EQ(state.Period_Start, "");
     EXPECT_EQ(state.Period_End, "");
     EXPECT_FALSE(state.Remind_Text);
-    EXPECT_EQ(platform::readLines(boris + "/settings.ini", 4), QStringList({"0", "0", "", ""}));
+    EXPECT_EQ(fileLines(boris + "/settings.ini", 4), QStringList({"0", "0", "", ""}));
 
     choose(anna);
     EXPECT_TRUE(state.Itogi_Due);

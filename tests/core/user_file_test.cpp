@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,34 @@ TEST(UserFile, WhatIsShownWrittenAndSaid)
             EXPECT_TRUE(test.dialogs().allAnswersUsed());
         }
     }
+}
+
+TEST(UserFileLines, AReadingGivesTheFilesWholeLinesUpToTheCount)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("lines.ini");
+    struct Case { const char *what; QByteArray bytes; int count; QStringList lines; };
+    const Case cases[] = {
+        {"whole lines with commas and quotes", "\"a\",b\r\n c \r\n", 2, {"\"a\",b", " c "}},
+        {"the first line of a picture file", "my picture, 1.jpg\r\nnext\r\n", 1, {"my picture, 1.jpg"}},
+        {"a short file", "one\r\ntwo", 4, {"one", "two"}},
+        {"a file ending in a line end", "one\r\n", 3, {"one"}},
+        {"empty lines", "\r\n\r\nthree\r\n", 3, {"", "", "three"}},
+        {"LF-only and CR-only", "a\nb\rc", 3, {"a", "b", "c"}},
+        {"fewer lines than the file has", "a\r\nb\r\nc\r\n", 2, {"a", "b"}},
+        {"none asked for", "a\r\n", 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        putBytes(path, c.bytes);
+        const core::UserFileLines read = core::readUserFileLines(path, c.count, Cap);
+        EXPECT_EQ(read.state, core::UserFileState::Read);
+        EXPECT_EQ(read.lines, c.lines);
+    }
+    const core::UserFileLines missing = core::readUserFileLines(dir.filePath("missing.ini"), 3, Cap);
+    EXPECT_EQ(missing.state, core::UserFileState::Missing);
+    EXPECT_TRUE(missing.lines.isEmpty());
 }
 
 TEST(UserFile, AFailedSaveIsReportedAndAForgottenFileIsNeverWritten)

@@ -12,18 +12,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
-namespace {
-
-QByteArray folderBytes(const QString &folder)
-{
-    QByteArray all;
-    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
-        all += name.toUtf8() + ':' + fileBytes(folder + '/' + name) + '\n';
-    return all;
-}
-
-} // namespace
-
 TEST_F(PicturesTest, AChangeOfUserLeavesNothingOfTheLastUserOnTheDeclaringAndBenefitsPages)
 {
     addPicture("Море.png", Qt::blue);
@@ -43,7 +31,7 @@ TEST_F(PicturesTest, AChangeOfUserLeavesNothingOfTheLastUserOnTheDeclaringAndBen
     becomeUser("Борис");
     core::Load_Nastr(program());
     const QString boris = userDir("Борис");
-    ASSERT_TRUE(goals::Save_MainCeli(boris, {"1. Борисова цель"}));
+    putBytes(goals::mainGoalsPath(boris), codedLines({"1. Борисова цель"}));
     const QByteArray before = folderBytes(boris);
 
     EXPECT_EQ(room().List6->count(), 0);

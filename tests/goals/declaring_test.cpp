@@ -53,7 +53,7 @@ protected:
         gallery().HScroll1->setValue(picture);
         gallery().XpB64->click();
     }
-    QString settingsLine(int n) { return platform::readLines(user() + "/settings.ini", 6).at(n - 1); }
+    QString settingsLine(int n) { return fileLines(user() + "/settings.ini", 6).value(n - 1); }
 };
 
 TEST_F(Declaring, TheFirstTwoWaysShowTheStoredGoals)
@@ -157,7 +157,7 @@ TEST_F(Declaring, ThePictureWalkGoesOverTheGoalsToTheWeek)
     EXPECT_EQ(shownGoal(), Three[2]);
     choose(3);
     EXPECT_EQ(page(), WeekIntro);
-    EXPECT_EQ(platform::readFirstLine(picFile(Three[2])), "Сад.png");
+    EXPECT_EQ(fileLines(picFile(Three[2]), 2), QStringList{"Сад.png"});
 
     // Back in the walk, the last goal shows its picture and no next goal.
     room().Pic_Goal_Index = 2;
@@ -224,7 +224,7 @@ TEST_F(Declaring, TheWalkAfterGoalsWereRemovedEndsAtTheLastGoal)
     EXPECT_EQ(shownGoal(), Three[0]);
     choose(2);
     EXPECT_EQ(page(), WeekIntro);
-    EXPECT_EQ(platform::readFirstLine(picFile(Three[0])), "Море.png");
+    EXPECT_EQ(fileLines(picFile(Three[0]), 2), QStringList{"Море.png"});
 }
 
 TEST_F(Declaring, WithNoPicturesToChooseNothingIsWritten)

@@ -28,24 +28,6 @@ QString title(int member)
     return titles[member];
 }
 
-QByteArray codedFile(const QStringList &texts)
-{
-    QByteArray bytes;
-    for (const QString &line : core::encodeLines(texts))
-        bytes += platform::toWindows1251(line) + "\r\n";
-    return bytes;
-}
-
-// What Save_Doc writes for the lines: each line and CR LF (a line break
-// inside a line too), then one more CR LF.
-QByteArray docBytes(const QStringList &lines)
-{
-    QString text;
-    for (QString line : lines)
-        text += line.replace("\n", "\r\n") + "\r\n";
-    return platform::toWindows1251(text + "\r\n");
-}
-
 QString blanks(int n) { return QString(n, ' '); }
 
 class GoalExports : public EsteemTest {
@@ -57,7 +39,7 @@ protected:
         QDir().mkpath(exportDir);
         state().Export_Dir = exportDir;
         test().clock().date = QDate(2025, 2, 3);
-        ASSERT_TRUE(goals::Save_MainCeli(userDir("Мария"), {"1. Дом у моря", "2. Новая работа", "3. Здоровье"}));
+        putBytes(goals::mainGoalsPath(userDir("Мария")), codedLines({"1. Дом у моря", "2. Новая работа", "3. Здоровье"}));
         f02().XpB15_Click();
     }
 
@@ -179,7 +161,7 @@ TEST_F(GoalExports, MainGoalsAreStoredAndListed)
     f02().mainGoals().List101->fill({"1. Дом у моря", "2. Здоровье"});
     exportWith(5);
     EXPECT_EQ(exported(5), docBytes({blanks(13) + "Выбираем цели", "", "Мои главные цели:", "1. Дом у моря", "2. Здоровье"}));
-    EXPECT_EQ(goals::Read_MainCeli(userDir("Мария")), (QStringList{"1. Дом у моря", "2. Здоровье"}));
+    EXPECT_EQ(fileBytes(goals::mainGoalsPath(userDir("Мария"))), codedLines({"1. Дом у моря", "2. Здоровье"}));
 }
 
 TEST_F(GoalExports, HiddenBenefitsOfEveryGoalAndTheCellsStayFilled)

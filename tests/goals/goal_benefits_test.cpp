@@ -7,7 +7,6 @@
 #include "goals/main_goals.h"
 #include "goals/main_goals_file.h"
 #include "platform/caption_button.h"
-#include "platform/text_file.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,7 +26,7 @@ protected:
     {
         GoalsTest::SetUp();
         becomeUser("Мария");
-        ASSERT_TRUE(goals::Save_MainCeli(user(), Two));
+        putBytes(goals::mainGoalsPath(user()), codedLines(Two));
     }
     QString user() { return userDir("Мария"); }
     GoalBenefits &room() { return f02().goalBenefits(); }
@@ -72,7 +71,7 @@ TEST_F(HiddenBenefits, BenefitsAreStoredPerGoalAndComeBack)
     room().XpB83->click();
     EXPECT_EQ(page(), goals::Page::GoalsMenu);
     EXPECT_EQ(boxes(), empty());
-    EXPECT_EQ(core::decodeLines(platform::readLines(benefitsFile(Two[1]), 5), 5),
+    EXPECT_EQ(core::decodeLines(fileLines(benefitsFile(Two[1]), 5), 5),
               (QStringList{"Бегать скучно", "", "", "", ""}));
 
     // Back through page 16: the first goal's benefits again.
@@ -81,7 +80,7 @@ TEST_F(HiddenBenefits, BenefitsAreStoredPerGoalAndComeBack)
     EXPECT_EQ(boxes(), Five);
     room().XpB82->click();
     EXPECT_EQ(page(), goals::Page::BenefitsDecision);
-    EXPECT_EQ(core::decodeLines(platform::readLines(benefitsFile(Two[0]), 5), 5), Five);
+    EXPECT_EQ(core::decodeLines(fileLines(benefitsFile(Two[0]), 5), 5), Five);
 }
 
 TEST_F(HiddenBenefits, ARenumberedGoalFindsNoneAndItsOldFileStays)
@@ -92,7 +91,7 @@ TEST_F(HiddenBenefits, ARenumberedGoalFindsNoneAndItsOldFileStays)
     room().XpB83_Click();
     ASSERT_TRUE(QFile::exists(benefitsFile(Two[1])));
 
-    ASSERT_TRUE(goals::Save_MainCeli(user(), {"1. Пробежать марафон", "2. Дом у моря"}));
+    putBytes(goals::mainGoalsPath(user()), codedLines({"1. Пробежать марафон", "2. Дом у моря"}));
     room().XpB81_Click();
     EXPECT_EQ(room().Label102->text(), "Цель: 1. Пробежать марафон");
     EXPECT_EQ(boxes(), empty());
@@ -121,7 +120,7 @@ TEST_F(HiddenBenefits, DamagedShortAndLongFilesFillTheBoxesTheyCover)
 
 TEST_F(HiddenBenefits, WithOneGoalThereIsNoNextGoal)
 {
-    ASSERT_TRUE(goals::Save_MainCeli(user(), {"1. Единственная"}));
+    putBytes(goals::mainGoalsPath(user()), codedLines({"1. Единственная"}));
     room().XpB81_Click();
     EXPECT_FALSE(room().XpB84->isEnabled());
     f02().XpB80_Click();
@@ -133,7 +132,7 @@ TEST_F(HiddenBenefits, WithoutAGoalNothingIsWritten)
 {
     // Main goals gone after page 16 was opened: the placeholder names no goal.
     f02().XpB79_Click();
-    ASSERT_TRUE(goals::Save_MainCeli(user(), {}));
+    putBytes(goals::mainGoalsPath(user()), codedLines({}));
     room().XpB81->click();
     EXPECT_EQ(room().Label102->text(), GoalBenefits::NoGoalsCaption);
     EXPECT_FALSE(room().XpB84->isEnabled());

@@ -7,15 +7,10 @@
 #include "platform/caption_button.h"
 #include "support/no_file_growth.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
-#include <QTemporaryDir>
 
 namespace {
-
-using goals::Read_MainCeli;
-using goals::Save_MainCeli;
 
 const QString NoGoals = QStringLiteral("Чтобы работать с целями необходимо сначала их обозначить в разделе "
                                        "'Выбираем ту цель, реализацией которой мы будем заниматься'");
@@ -26,58 +21,6 @@ QStringList numbered(std::initializer_list<const char *> texts)
     for (const char *text : texts)
         items << goals::numberedItem(int(items.size()) + 1, QString::fromUtf8(text));
     return items;
-}
-
-TEST(MainGoalsFile, TheWriterKeepsTheFirstFiveCodedItems)
-{
-    QTemporaryDir folder;
-    const QStringList seven = numbered({"Дом, у моря", "Работа", "\"Семья\"", "Здоровье", "Книга", "Шестая", "Седьмая"});
-    ASSERT_TRUE(Save_MainCeli(folder.path(), seven));
-    EXPECT_EQ(Read_MainCeli(folder.path()), seven.mid(0, 5));
-    const QByteArray bytes = fileBytes(folder.path() + "/mainceli.ini");
-    EXPECT_EQ(bytes.count("\r\n"), 5);
-    EXPECT_EQ(bytes.split('\n').first(), core::Encode_Text(seven.first()).toLatin1() + '\r');
-
-    // An empty item is no line; an empty list is an empty file, which counts as no goals.
-    ASSERT_TRUE(Save_MainCeli(folder.path(), {"1. Первая", "", "3. Третья"}));
-    EXPECT_EQ(Read_MainCeli(folder.path()), (QStringList{"1. Первая", "3. Третья"}));
-    EXPECT_TRUE(goals::mainGoalsStored(folder.path()));
-    ASSERT_TRUE(Save_MainCeli(folder.path(), {}));
-    EXPECT_EQ(QFileInfo(folder.path() + "/mainceli.ini").size(), 0);
-    EXPECT_FALSE(goals::mainGoalsStored(folder.path()));
-
-    // No folder current: nothing is read or written.
-    EXPECT_FALSE(Save_MainCeli(QString(), seven));
-    EXPECT_FALSE(goals::mainGoalsStored(QString()));
-    EXPECT_TRUE(Read_MainCeli(QString()).isEmpty());
-}
-
-TEST(MainGoalsFile, TheReaderSurvivesDamagedAndOversizedFiles)
-{
-    QTemporaryDir folder;
-    const QString path = folder.path() + "/mainceli.ini";
-    const std::pair<QByteArray, QStringList> cases[] = {
-        {core::Encode_Text("1. Цель").toLatin1() + "\r\n@@@@\r\n" + core::Encode_Text("3. Ещё").toLatin1(),
-         {"1. Цель", "", "3. Ещё"}},
-        {core::Encode_Text("1. Оборванная цель").toLatin1().left(9), {""}},
-        {QByteArray("\x00\xff\r\n", 4), {""}},
-    };
-    for (const auto &[bytes, goals] : cases) {
-        putBytes(path, bytes);
-        EXPECT_EQ(Read_MainCeli(folder.path()), goals);
-    }
-    // A file past the size cap is read only as far as the cap.
-    putBytes(path, core::Encode_Text("1. Первая").toLatin1() + "\r\n" + QByteArray(2 * 1024 * 1024, 'A')
-                        + "\r\n" + core::Encode_Text("2. За пределом").toLatin1() + "\r\n");
-    const QStringList capped = Read_MainCeli(folder.path());
-    ASSERT_FALSE(capped.isEmpty());
-    EXPECT_EQ(capped.first(), "1. Первая");
-    EXPECT_FALSE(capped.contains("2. За пределом"));
-    QByteArray manyLines;
-    for (int i = 0; i < 500; ++i)
-        manyLines += core::Encode_Text("цель").toLatin1() + "\r\n";
-    putBytes(path, manyLines);
-    EXPECT_EQ(Read_MainCeli(folder.path()).size(), goals::MaxMainGoalLines);
 }
 
 class MainGoals : public GoalsTest {
@@ -91,7 +34,7 @@ protected:
 
     goals::MainGoals &room() { return f02().mainGoals(); }
     QString goalsFile() { return userDir("Мария") + "/mainceli.ini"; }
-    void storeGoals(const QStringList &items) { ASSERT_TRUE(Save_MainCeli(userDir("Мария"), items)); }
+    void storeGoals(const QStringList &items) { putBytes(goals::mainGoalsPath(userDir("Мария")), codedLines(items)); }
     void selectAll(goals::NumberedList &list)
     {
         list.list()->setCurrentRow(0);
@@ -101,14 +44,63 @@ protected:
 
 TEST_F(MainGoals, TheFirstFiveWishesBecomeTheMainGoals)
 {
-    room().showWishList(numbered({"Один", "Два", "Три", "Четыре", "Пять", "Шесть", "Семь"}));
+    const QStringList seven = numbered({"Дом, у моря", "Работа", "\"Семья\"", "Здоровье", "Книга", "Шестая", "Седьмая"});
+    room().showWishList(seven);
     ASSERT_EQ(page(), 4);
     room().XpB40->click();
     EXPECT_EQ(page(), 5);
     EXPECT_EQ(room().Label335->text(), f02().menu().XpB6->caption());
-    EXPECT_EQ(room().List101->items(), numbered({"Один", "Два", "Три", "Четыре", "Пять"}));
+    EXPECT_EQ(room().List101->items(), seven.mid(0, 5));
     EXPECT_FALSE(room().XpB42->isEnabled());
     EXPECT_FALSE(room().XpB43->isEnabled());
+    // Each goal is one coded line, the whole item, commas and quotes included.
+    EXPECT_EQ(fileBytes(goalsFile()), codedLines(seven.mid(0, 5)));
+}
+
+TEST_F(MainGoals, ADamagedLineShownEmptyIsNoLineOnceTheGoalsAreStored)
+{
+    putBytes(goalsFile(), codedLines({"1. Первая"}) + "@@@@\r\n" + codedLines({"3. Третья"}));
+    f02().XpB6_Click();
+    ASSERT_EQ(room().List101->items(), (QStringList{"1. Первая", "", "3. Третья"}));
+    room().XpB45->click();
+    EXPECT_EQ(page(), 6);
+    EXPECT_EQ(fileBytes(goalsFile()), codedLines({"1. Первая", "3. Третья"}));
+    EXPECT_TRUE(goals::mainGoalsStored(userDir("Мария")));
+}
+
+TEST_F(MainGoals, TheStoredGoalsAreReadLineByLineUpToTheCaps)
+{
+    const std::pair<QByteArray, QStringList> cases[] = {
+        {core::Encode_Text("1. Цель").toLatin1() + "\r\n@@@@\r\n" + core::Encode_Text("3. Ещё").toLatin1(),
+         {"1. Цель", "", "3. Ещё"}},
+        {core::Encode_Text("1. Оборванная цель").toLatin1().left(9), {""}},
+        {QByteArray("\x00\xff\r\n", 4), {""}},
+    };
+    for (const auto &[bytes, goals] : cases) {
+        putBytes(goalsFile(), bytes);
+        f02().XpB85_Click();
+        EXPECT_EQ(room().List7->items(), goals);
+    }
+    // A file past the size cap is read only as far as the cap.
+    putBytes(goalsFile(), core::Encode_Text("1. Первая").toLatin1() + "\r\n" + QByteArray(2 * 1024 * 1024, 'A')
+                              + "\r\n" + core::Encode_Text("2. За пределом").toLatin1() + "\r\n");
+    f02().XpB85_Click();
+    const QStringList capped = room().List7->items();
+    ASSERT_FALSE(capped.isEmpty());
+    EXPECT_EQ(capped.first(), "1. Первая");
+    EXPECT_FALSE(capped.contains("2. За пределом"));
+    QByteArray manyLines;
+    for (int i = 0; i < 500; ++i)
+        manyLines += core::Encode_Text("цель").toLatin1() + "\r\n";
+    putBytes(goalsFile(), manyLines);
+    f02().XpB85_Click();
+    EXPECT_EQ(room().List7->items().size(), goals::MaxMainGoalLines);
+
+    // No folder current: nothing is read, and no goals count as stored.
+    state().User_Dir.clear();
+    f02().XpB85_Click();
+    EXPECT_TRUE(room().List7->items().isEmpty());
+    EXPECT_FALSE(goals::mainGoalsStored(state().User_Dir));
 }
 
 TEST_F(MainGoals, AFailedSaveIsReportedAndTheListStaysOnItsPage)
@@ -176,12 +168,12 @@ TEST_F(MainGoals, LeavingPage5WithNoKeepsTheFileButTheListShowsTheChanges)
     test().dialogs().answerNo();
     room().XpB44->click();
     EXPECT_EQ(page(), 0);
-    EXPECT_EQ(Read_MainCeli(userDir("Мария")), numbered({"Первая", "Вторая"}));
+    EXPECT_EQ(fileBytes(goalsFile()), codedLines(numbered({"Первая", "Вторая"})));
     EXPECT_EQ(room().List101->items(), numbered({"Вторая"}));
 
     test().dialogs().answerYes();
     room().XpB44->click();
-    EXPECT_EQ(Read_MainCeli(userDir("Мария")), numbered({"Вторая"}));
+    EXPECT_EQ(fileBytes(goalsFile()), codedLines(numbered({"Вторая"})));
     EXPECT_EQ(test().dialogs().texts(), QStringList(2, "Сохранить изменения на данной странице?"));
 }
 
@@ -218,7 +210,7 @@ TEST_F(MainGoals, TheEditPageReturnsWhereItWasOpenedFrom)
             room().XpB53->click();
             EXPECT_EQ(test().dialogs().boxes().back().text, QStringLiteral("Сохранить изменения?"));
             EXPECT_EQ(page(), c.page);
-            EXPECT_EQ(Read_MainCeli(userDir("Мария"))[1], save ? QStringLiteral("2. Иная") : QStringLiteral("2. Вторая"));
+            EXPECT_EQ(fileBytes(goalsFile()), codedLines(numbered({"Первая", save ? "Иная" : "Вторая", "Третья"})));
         }
     }
 }

@@ -1,11 +1,11 @@
 #include "core/coded_lines.h"
-#include "core/text_coder.h"
 #include "goals/goal_drag.h"
 #include "goals/goals_fixture.h"
 #include "goals/main_goals_file.h"
 #include "goals/near_and_far_goals.h"
 #include "goals/reading_links.h"
 #include "platform/caption_button.h"
+#include "support/list_texts.h"
 #include "support/no_file_growth.h"
 
 #include <QApplication>
@@ -22,22 +22,6 @@
 namespace {
 
 using goals::NearAndFarGoals;
-
-QByteArray codedLines(const QStringList &texts)
-{
-    QByteArray bytes;
-    for (const QString &text : texts)
-        bytes += core::Encode_Text(text).toLatin1() + "\r\n";
-    return bytes;
-}
-
-QStringList texts(const QListWidget *list)
-{
-    QStringList all;
-    for (int i = 0; i < list->count(); ++i)
-        all << list->item(i)->text();
-    return all;
-}
 
 // What a drop onto a list does, as the windowing system delivers it: the
 // enter, then the drop, to the list's viewport.
@@ -95,7 +79,7 @@ protected:
 
     NearAndFarGoals &room() { return f02().nearAndFarGoals(); }
     QString file(const QString &name) { return userDir("Мария") + '/' + name; }
-    void storeGoals(const QStringList &items) { ASSERT_TRUE(goals::Save_MainCeli(userDir("Мария"), items)); }
+    void storeGoals(const QStringList &items) { putBytes(goals::mainGoalsPath(userDir("Мария")), codedLines(items)); }
     void open()
     {
         f02().XpB7_Click();
@@ -422,7 +406,7 @@ TEST_F(NearAndFar, TheLinkBackFillsThePageOnlyWhenItWasNotFilledForThisUser)
     // Another user: the page shows that user's goals, and going on writes them back unchanged.
     becomeUser("Борис");
     const QString boris = userDir("Борис");
-    ASSERT_TRUE(goals::Save_MainCeli(boris, {"1. Книга"}));
+    putBytes(goals::mainGoalsPath(boris), codedLines({"1. Книга"}));
     putBytes(boris + "/blizhceli.ini", codedLines({"1. Книга"}));
     putBytes(boris + "/dalceli.ini", codedLines({"1. Книга", "10 лет"}));
     const QByteArray nearBefore = fileBytes(boris + "/blizhceli.ini");

@@ -69,6 +69,6 @@ protected:
         return box->hasPicture() ? QColor(box->picture().pixel(0, 0)) : QColor();
     }
 
-    void storeGoals(const QStringList &items) { ASSERT_TRUE(goals::Save_MainCeli(user(), items)); }
+    void storeGoals(const QStringList &items) { putBytes(goals::mainGoalsPath(user()), codedLines(items)); }
     QString picFile(const QString &item) { return user() + '/' + goals::pictureFileName(item); }
 };

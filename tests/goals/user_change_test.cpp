@@ -45,14 +45,6 @@ void choose(TestProgram &test, const QString &name)
     test.program().notifyUserChanged();
 }
 
-QByteArray folderBytes(const QString &folder)
-{
-    QByteArray all;
-    for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name))
-        all += name.toUtf8() + ':' + fileBytes(folder + '/' + name) + '\n';
-    return all;
-}
-
 } // namespace
 
 TEST(UserChange, NoSaveButtonWritesThePreviousUsersEntriesForTheNextUser)
@@ -99,17 +91,15 @@ TEST(UserChange, NoSaveButtonWritesThePreviousUsersEntriesForTheNextUser)
 
         // Boris's files, as the program writes them.
         const QString boris = test.path("UserData/Борис");
-        goals::WishGrid grid;
-        grid[2][1] = QStringLiteral("Найти работу");
-        grid[9][3] = QStringLiteral("Бегать");
-        ASSERT_TRUE(goals::writeWishes(boris, grid));
-        ASSERT_TRUE(goals::Save_MainCeli(boris, {"1. Найти работу", "2. Бегать"}));
+        putBytes(boris + "/celi.ini",
+                 ("2,1," + core::Encode_Text("Найти работу") + "\r\n9,3," + core::Encode_Text("Бегать") + "\r\n").toLatin1());
+        putBytes(goals::mainGoalsPath(boris), codedLines({"1. Найти работу", "2. Бегать"}));
         putBytes(boris + "/settings.ini",
                  "1\r\n0\r\n01.12.2026\r\n07.12.2026\r\n" + (test.path("exports") + '/').toUtf8() + "\r\n1\r\n");
         const QByteArray before = folderBytes(boris);
 
         // Anna at work: every page of the goal work and the settings page hold her entries.
-        ASSERT_TRUE(goals::Save_MainCeli(test.path("UserData/Анна"), {"1. Аннина цель"}));
+        putBytes(goals::mainGoalsPath(test.path("UserData/Анна")), codedLines({"1. Аннина цель"}));
         choose(test, "Анна");
         F02 &f02 = test.program().f02();
         f02.XpB5_Click();

@@ -4,6 +4,7 @@
 #include "goals/week.h"
 #include "platform/caption_button.h"
 #include "platform/clickable_label.h"
+#include "support/list_texts.h"
 #include "support/no_file_growth.h"
 
 #include <QLabel>
@@ -13,22 +14,6 @@
 namespace {
 
 using goals::Week;
-
-QByteArray codedLines(const QStringList &texts)
-{
-    QByteArray bytes;
-    for (const QString &text : texts)
-        bytes += core::Encode_Text(text).toLatin1() + "\r\n";
-    return bytes;
-}
-
-QStringList texts(const QListWidget *list)
-{
-    QStringList all;
-    for (int i = 0; i < list->count(); ++i)
-        all << list->item(i)->text();
-    return all;
-}
 
 QStringList numberedTexts(const char *prefix)
 {

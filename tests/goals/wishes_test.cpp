@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -26,6 +25,8 @@ protected:
     goals::Wishes &room() { return f02().wishes(); }
     QStringList page4Items() { return f02().mainGoals().List1->items(); }
     QString celiPath(const QString &user) { return userDir(user) + "/celi.ini"; }
+    // The wishes the user's celi.ini holds, as the room reads them.
+    WishGrid stored(const QString &user) { return goals::wishesFromLines(fileLines(celiPath(user), 1000)); }
 
     void type(int slot, const QString &text) { room().Text[slot]->setText(text); }
     QStringList boxes()
@@ -37,21 +38,22 @@ protected:
     }
 };
 
-TEST(WishesFile, RoundTripKeepsEveryWishWhole)
+TEST_F(Wishes, TheFileKeepsEveryWishWhole)
 {
-    QTemporaryDir folder;
+    becomeUser("Мария");
+    f02().XpB5_Click();   // reads celi.ini
     WishGrid grid;
     grid[1][1] = QStringLiteral("Купить дом, большой, у моря");
     grid[1][4] = QStringLiteral("\"Цитата\" и 'кавычки', и ещё запятая,");
     grid[3][2] = QStringLiteral("   ");   // blanks only are a wish
     grid[9][1] = QStringLiteral(" пробел в начале и в конце ");
     grid[11][4] = QStringLiteral("Последний");
-    ASSERT_TRUE(goals::writeWishes(folder.path(), grid));
-    EXPECT_EQ(goals::readWishes(folder.path()), grid);
+    room().Sphere_Wishes = grid;
+    ASSERT_TRUE(room().Save_Celi());
+    room().Load_Celi();
+    EXPECT_EQ(room().Sphere_Wishes, grid);
 
-    QFile file(folder.path() + "/celi.ini");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = file.readAll().split('\n');
+    const QList<QByteArray> lines = fileBytes(celiPath("Мария")).split('\n');
     ASSERT_EQ(lines.size(), 6);   // five records and the end after the last line end
     EXPECT_TRUE(lines[0].startsWith("1,1,"));
     EXPECT_TRUE(lines[2].startsWith("3,2,"));
@@ -59,18 +61,25 @@ TEST(WishesFile, RoundTripKeepsEveryWishWhole)
     EXPECT_TRUE(lines[4].endsWith("\r"));
 }
 
-TEST(WishesFile, AGridWithoutWishesGivesAnEmptyFileAndNoFolderNoFile)
+TEST_F(Wishes, AGridWithoutWishesGivesAnEmptyFileAndNoFolderNoFile)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(goals::writeWishes(folder.path(), WishGrid{}));
-    EXPECT_EQ(QFileInfo(folder.path() + "/celi.ini").size(), 0);
-    EXPECT_FALSE(goals::writeWishes(QString(), WishGrid{}));
-    EXPECT_EQ(goals::readWishes(QString()), WishGrid{});
+    becomeUser("Мария");
+    putBytes(celiPath("Мария"), record(1, 1, "старое"));
+    f02().XpB5_Click();
+    room().Sphere_Wishes = WishGrid{};
+    ASSERT_TRUE(room().Save_Celi());
+    EXPECT_EQ(QFileInfo(celiPath("Мария")).size(), 0);
+
+    state().User_Dir.clear();
+    room().Load_Celi();
+    EXPECT_EQ(room().Sphere_Wishes, WishGrid{});
+    room().Sphere_Wishes[1][1] = QStringLiteral("без папки");
+    EXPECT_FALSE(room().Save_Celi());
+    EXPECT_EQ(QFileInfo(celiPath("Мария")).size(), 0);
 }
 
-TEST(WishesFile, DamagedRecordsAreSkippedWithoutShiftingTheOthers)
+TEST_F(Wishes, DamagedRecordsAreSkippedWithoutShiftingTheOthers)
 {
-    QTemporaryDir folder;
     const QByteArray bytes = record(1, 1, "первое")
                              + "3,2\r\n"                     // too few fields
                              + record(2, 1, "второе")
@@ -86,34 +95,31 @@ TEST(WishesFile, DamagedRecordsAreSkippedWithoutShiftingTheOthers)
                              + "6,1,@@@@\r\n"                // not a code: the wish reads as none
                              + record(0, 0, "невидимое")     // read, never shown or written
                              + "7,2," + core::Encode_Text("оборванное").toLatin1().left(7);   // cut off
-    {
-        QFile file(folder.path() + "/celi.ini");
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    becomeUser("Мария");
+    putBytes(celiPath("Мария"), bytes);
+    f02().XpB5_Click();
     WishGrid expected;
     expected[1][1] = QStringLiteral("первое");
     expected[2][1] = QStringLiteral("второе");
     expected[5][3] = QStringLiteral("третье");
     expected[0][0] = QStringLiteral("невидимое");
-    const WishGrid grid = goals::readWishes(folder.path());
-    EXPECT_EQ(grid, expected);
-    EXPECT_EQ(goals::numberedWishes(grid), (QStringList{"1. первое", "2. второе", "3. третье"}));
+    EXPECT_EQ(room().Sphere_Wishes, expected);
+    EXPECT_EQ(goals::numberedWishes(room().Sphere_Wishes), (QStringList{"1. первое", "2. второе", "3. третье"}));
 }
 
-TEST(WishesFile, AnOversizedFileIsReadOnlyAsFarAsTheCap)
+TEST_F(Wishes, AnOversizedFileIsReadOnlyAsFarAsTheCap)
 {
-    QTemporaryDir folder;
-    QFile file(folder.path() + "/celi.ini");
+    becomeUser("Мария");
+    QFile file(celiPath("Мария"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     const QByteArray line = record(2, 2, "много");
     for (int i = 0; i < 6 * 1024 * 1024 / line.size(); ++i)
         file.write(line);
     file.write(record(5, 1, "за пределом"));   // past the cap: not read
     file.close();
-    const WishGrid grid = goals::readWishes(folder.path());
-    EXPECT_EQ(grid[2][2], QStringLiteral("много"));
-    EXPECT_EQ(grid[5][1], QString());
+    f02().XpB5_Click();
+    EXPECT_EQ(room().Sphere_Wishes[2][2], QStringLiteral("много"));
+    EXPECT_EQ(room().Sphere_Wishes[5][1], QString());
 }
 
 TEST(WishesFile, SphereHeadingsDropPairsOfBlanks)
@@ -162,7 +168,7 @@ TEST_F(Wishes, TheRoadThroughTheSpheresToTheNumberedList)
                                          "3. Спать восемь часов"}));
     EXPECT_FALSE(f02().mainGoals().XpB35->isEnabled());
     EXPECT_FALSE(f02().mainGoals().XpB38->isEnabled());
-    EXPECT_EQ(goals::readWishes(userDir("Мария"))[9][4], QStringLiteral("Спать восемь часов"));
+    EXPECT_EQ(stored("Мария")[9][4], QStringLiteral("Спать восемь часов"));
 }
 
 TEST_F(Wishes, GoingOnWithoutWishesWritesAnEmptyFileAndStays)
@@ -194,7 +200,7 @@ TEST_F(Wishes, LeavingWithNoForgetsTheChangesAndWithYesKeepsThem)
         EXPECT_EQ(test().dialogs().boxes().back().text, QStringLiteral("Сохранить изменения на данной странице?"));
         EXPECT_EQ(page(), 0);
         EXPECT_EQ(room().Sphere_Wishes[4][2], save ? QStringLiteral("новое") : QString());
-        EXPECT_EQ(goals::readWishes(userDir("Мария"))[4][2], save ? QStringLiteral("новое") : QString());
+        EXPECT_EQ(stored("Мария")[4][2], save ? QStringLiteral("новое") : QString());
     }
 }
 
@@ -220,7 +226,7 @@ TEST_F(Wishes, AnotherUsersWishesAreNeverShownOrSaved)
     f02().XpB5_Click();
     room().sphereButtons[1]->click();
     EXPECT_EQ(boxes(), (QStringList{"", "", "", ""}));
-    EXPECT_EQ(goals::readWishes(userDir("Анна"))[1][1], QStringLiteral("мечта Анны"));
+    EXPECT_EQ(stored("Анна")[1][1], QStringLiteral("мечта Анны"));
 }
 
 } // namespace

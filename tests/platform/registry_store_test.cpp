@@ -17,15 +17,21 @@ namespace {
 
 const QString BookKey = QStringLiteral("HKEY_CURRENT_USER\\Software\\ExeBook\\Books\\А. Лумикет\\Жизнь без обид");
 
-// Bytes of a literal, NULs included.
-template <std::size_t N>
-QByteArray raw(const char (&text)[N])
-{
-    return QByteArray(text, qsizetype(N - 1));
-}
-
 class RegistryStoreTest : public ::testing::Test {
 protected:
+    // Whether the key is there: a value set under it reads back. A key that
+    // is not there takes no value and writes nothing.
+    bool keyIsThere(const QString &keyPath)
+    {
+        const QString name = QStringLiteral("probe");
+        if (!store.setValue(keyPath, name, keyPath)) {
+            EXPECT_EQ(store.lastFailure(), RegistryStore::Failure::NoKey) << keyPath.toStdString();
+            return false;
+        }
+        EXPECT_EQ(store.value(keyPath, name), std::optional(keyPath)) << keyPath.toStdString();
+        return true;
+    }
+
     QTemporaryDir dir;
     QString file = dir.filePath(QStringLiteral("config/lumiket/registry.txt"));
     RegistryStore store{file};
@@ -65,16 +71,17 @@ TEST_F(RegistryStoreTest, ValuesSurviveTheFileAndAnotherStoreObject)
 TEST_F(RegistryStoreTest, CreatingAKeyCreatesTheKeysAboveIt)
 {
     const QString deep = QStringLiteral("HKEY_CURRENT_USER\\Один\\Два\\Три");
-    EXPECT_FALSE(store.keyExists(QStringLiteral("HKEY_CURRENT_USER\\Один")));
+    EXPECT_FALSE(keyIsThere(QStringLiteral("HKEY_CURRENT_USER\\Один")));
+    EXPECT_FALSE(QFile::exists(file));
     ASSERT_TRUE(store.createKey(deep));
 
     for (const char *path : {"HKEY_CURRENT_USER", "HKEY_CURRENT_USER\\Один", "HKEY_CURRENT_USER\\Один\\Два",
                              "HKEY_CURRENT_USER\\Один\\Два\\Три", "hkey_current_user\\ОДИН\\два",
                              "HKEY_CURRENT_USER\\\\Один\\Два\\"})
-        EXPECT_TRUE(store.keyExists(QString::fromUtf8(path))) << path;
+        EXPECT_TRUE(keyIsThere(QString::fromUtf8(path))) << path;
     for (const char *path : {"HKEY_CURRENT_USER\\Два", "HKEY_CURRENT_USER\\Один\\Три",
                              "HKEY_LOCAL_MACHINE\\Один", "", "\\\\"})
-        EXPECT_FALSE(store.keyExists(QString::fromUtf8(path))) << path;
+        EXPECT_FALSE(keyIsThere(QString::fromUtf8(path))) << path;
 
     // Creating an existing key again keeps its values.
     ASSERT_TRUE(store.setValue(deep, QStringLiteral("v"), QStringLiteral("1")));
@@ -238,7 +245,7 @@ TEST_F(RegistryStoreTest, AnUnwritableFileChangesNothing)
 {
     // The path is a folder: nothing can be read, and a change fails.
     ASSERT_TRUE(QDir().mkpath(file));
-    EXPECT_FALSE(store.keyExists(BookKey));
+    EXPECT_FALSE(keyIsThere(BookKey));
     EXPECT_FALSE(store.createKey(BookKey));
     EXPECT_EQ(store.lastFailure(), RegistryStore::Failure::WriteFailed);
     EXPECT_FALSE(store.setValue(QStringLiteral("HKEY_USERS"), QStringLiteral("v"), QStringLiteral("1")));

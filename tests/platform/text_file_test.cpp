@@ -25,13 +25,6 @@ using namespace platform;
 
 namespace {
 
-// Bytes of a literal, NULs included.
-template <std::size_t N>
-QByteArray raw(const char (&text)[N])
-{
-    return QByteArray(text, qsizetype(N - 1));
-}
-
 QStringList allFields(FieldReader &reader)
 {
     QStringList fields;
@@ -389,9 +382,12 @@ TEST(FieldReader, ALineLongerThanTheLimitReadsAsEmpty)
         }
         EXPECT_TRUE(reader.atEnd());
 
+        // The same bytes in a file read the same.
         putBytes(path, c.bytes);
-        EXPECT_TRUE(readLines(path, int(texts.size())) == texts);
-        EXPECT_TRUE(readFirstLine(path) == texts.front());
+        FieldReader file = FieldReader::open(path);
+        for (const QString &text : texts)
+            EXPECT_TRUE(file.nextLine(limit) == text);
+        EXPECT_TRUE(file.atEnd());
     }
 }
 
@@ -438,33 +434,6 @@ TEST(FieldReader, FindsLineEndsAtAnyDistance)
     }
 }
 
-TEST(ReadLines, GivesExactlyTheLinesAskedFor)
-{
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    struct Case { const char *what; QByteArray bytes; int count; QStringList lines; };
-    const Case cases[] = {
-        {"whole lines with commas and quotes", raw("\"a\",b\r\n c \r\n"), 2, {"\"a\",b", " c "}},
-        {"a short file", raw("one\r\ntwo"), 4, {"one", "two", "", ""}},
-        {"a file ending in a line end", raw("one\r\n"), 3, {"one", "", ""}},
-        {"empty lines", raw("\r\n\r\nthree\r\n"), 3, {"", "", "three"}},
-        {"LF-only and CR-only", raw("a\nb\rc"), 3, {"a", "b", "c"}},
-        {"fewer lines than the file has", raw("a\r\nb\r\nc\r\n"), 2, {"a", "b"}},
-        {"none asked for", raw("a\r\n"), 0, {}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        const QString path = dir.filePath("lines.ini");
-        putBytes(path, c.bytes);
-        EXPECT_EQ(readLines(path, c.count), c.lines);
-    }
-
-    EXPECT_EQ(readLines(dir.filePath("missing.ini"), 3), QStringList({"", "", ""}));
-    EXPECT_EQ(readFirstLine(dir.filePath("missing.ini")), "");
-    putBytes(dir.filePath("pic.pic"), raw("my picture, 1.jpg\r\nnext\r\n"));
-    EXPECT_EQ(readFirstLine(dir.filePath("pic.pic")), "my picture, 1.jpg");
-}
-
 TEST(WriteLines, WritesWindows1251WithCrLf)
 {
     QTemporaryDir dir;
@@ -475,7 +444,10 @@ TEST(WriteLines, WritesWindows1251WithCrLf)
     const QStringList lines = {QString::fromUtf8("№ 1"), "", QString::fromUtf8("Привет, мир")};
     ASSERT_TRUE(writeLines(path, lines));
     EXPECT_EQ(fileBytes(path), raw("\xB9 1\r\n\r\n\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0\r\n"));
-    EXPECT_EQ(readLines(path, 3), lines);
+    FieldReader written = FieldReader::open(path);
+    for (const QString &line : lines)
+        EXPECT_EQ(written.nextLine(), line);
+    EXPECT_TRUE(written.atEnd());
     EXPECT_EQ(entries(dir.path()), QStringList({"out.ini"}));  // no temporary file left
 
     ASSERT_TRUE(writeLines(path, {}));

@@ -162,7 +162,6 @@ TEST_F(DiagnosisTest, EveryResultPageNamesItsIdealisationsAndLeadsOn)
             namesOne = namesOne || named->text().contains("«" + name + "»");
         EXPECT_TRUE(namesOne) << named->text().toStdString();
         EXPECT_EQ(page->findChildren<QLabel *>(QRegularExpression("^Label30\\(\\d+\\)$")).size(), 1);
-        EXPECT_EQ(page->findChildren<QLabel *>("pageNumber").size(), 0);
         // One "Далее" and one way back to the start of the self-analysis shown.
         int next = 0;
         int back = 0;
@@ -191,7 +190,6 @@ TEST_F(DiagnosisTest, EveryPageOfTheSelfAnalysisStepsHasItsHeadingAndText)
     for (int p : pages) {
         SCOPED_TRACE(p);
         QWidget *page = f01().ATab->page(p);
-        EXPECT_TRUE(page->findChildren<QLabel *>("pageNumber").isEmpty());
         int texts = 0;
         for (const QLabel *label : page->findChildren<QLabel *>())
             texts += label->wordWrap() && label->text().size() > 40;

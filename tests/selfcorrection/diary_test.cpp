@@ -28,15 +28,6 @@ namespace {
 using selfcorrection::Diary;
 using selfcorrection::DiaryColumn;
 
-// The bytes of a file of coded lines, one a text.
-QByteArray codedFile(const QStringList &texts)
-{
-    QByteArray bytes;
-    for (const QString &line : core::encodeLines(texts))
-        bytes += platform::toWindows1251(line) + "\r\n";
-    return bytes;
-}
-
 class DiaryTest : public Workspace {
 protected:
     void SetUp() override
@@ -139,8 +130,9 @@ TEST_F(DiaryTest, TableFormReadsAndSavesItsFile)
             for (int column = 0; column < 3; ++column)
                 EXPECT_EQ((*tableColumns()[column])[row], cells[column]) << "row " << row << " column " << column;
         }
-        if (c.lastRow < 1000)
+        if (c.lastRow < 1000) {
             EXPECT_TRUE(diary().Tab1413_Event[c.lastRow + 1].isEmpty());
+        }
 
         dispatchers().XpB74[29]->click();
 

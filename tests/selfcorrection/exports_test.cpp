@@ -18,24 +18,6 @@ namespace {
 
 namespace export_texts = selfcorrection::export_texts;
 
-QByteArray codedFile(const QStringList &texts)
-{
-    QByteArray bytes;
-    for (const QString &line : core::encodeLines(texts))
-        bytes += platform::toWindows1251(line) + "\r\n";
-    return bytes;
-}
-
-// What Save_Doc writes for the lines given: each line and CR LF, then one
-// more; a line break inside a line (a cell's) is CR LF too.
-QByteArray docBytes(const QStringList &lines)
-{
-    QString text;
-    for (QString line : lines)
-        text += line.replace("\n", "\r\n") + "\r\n";
-    return platform::toWindows1251(text + "\r\n");
-}
-
 const QString Indent(17, ' ');
 
 class ExportsTest : public Workspace {

@@ -2,9 +2,7 @@
 // forgiveness table with its file 1416.dat.
 #include "workspace_fixture.h"
 
-#include "core/coded_lines.h"
 #include "platform/clickable_label.h"
-#include "platform/windows1251.h"
 #include "selfcorrection/chapter_links.h"
 #include "selfcorrection/page_turns.h"
 #include "selfcorrection/working_off.h"
@@ -23,14 +21,6 @@
 namespace {
 
 using selfcorrection::WorkingOff;
-
-QByteArray codedFile(const QStringList &texts)
-{
-    QByteArray bytes;
-    for (const QString &line : core::encodeLines(texts))
-        bytes += platform::toWindows1251(line) + "\r\n";
-    return bytes;
-}
 
 constexpr int Name = 1;
 constexpr int Minutes = 2;
@@ -173,13 +163,15 @@ TEST_F(ForgivenessTest, StoredFilesFillTheTable)
         showTable();
 
         ASSERT_EQ(page(), 51);
-        if (!c.cells.isEmpty())
+        if (!c.cells.isEmpty()) {
             EXPECT_EQ(allCells(), c.cells);
+        }
         QStringList lines;
         for (const Line &line : fileOrder())
             lines << cell(line.row, line.column);
-        if (QString(c.name) == "28 lines")
+        if (QString(c.name) == "28 lines") {
             EXPECT_EQ(lines, names);
+        }
         if (QString(c.name) == "a damaged line") {
             EXPECT_EQ(lines[0], "");
             EXPECT_EQ(lines.mid(1), names.mid(1));
