@@ -2,6 +2,7 @@
 
 #include "core/audio.h"
 #include "core/book_titles.h"
+#include "core/chapter_lists.h"
 #include "core/ebooks.h"
 #include "core/runtime.h"
 #include "goals/f02.h"

@@ -11,6 +11,7 @@
 #include "goals/near_and_far_goals.h"
 #include "goals/obstacles.h"
 #include "goals/self_esteem.h"
+#include "goals/self_esteem_journals.h"
 #include "goals/week.h"
 #include "goals/wishes.h"
 #include "kit/page_kit.h"
@@ -72,6 +73,8 @@ F02::F02(core::Runtime &runtime) : LargeWindow(runtime)
     week_ = std::make_unique<Week>(runtime, *this);
     obstacles_ = std::make_unique<Obstacles>(runtime, *this);
     selfEsteem_ = std::make_unique<SelfEsteem>(runtime, *this);
+    // After the self-esteem block: the journals' pages carry its "next" and "back" buttons.
+    selfEsteemJournals_ = std::make_unique<SelfEsteemJournals>(runtime, *this);
     abilities_ = std::make_unique<Abilities>(runtime, *this);
 
     connect(&runtime.userEvents(), &core::UserEvents::currentUserChanged, this, &F02::currentUserChanged);
@@ -131,6 +134,7 @@ void F02::currentUserChanged()
     nearAndFarGoals_->currentUserChanged();
     week_->currentUserChanged();
     selfEsteem_->currentUserChanged();
+    selfEsteemJournals_->currentUserChanged();
     declaring_->currentUserChanged();
     goalBenefits_->currentUserChanged();
     runtime_.windows().hideCalendar();
@@ -224,7 +228,7 @@ void F02::openWeeklyResults()
 
 void F02::journalDateChosen(int kalTarget, const QDate &date)
 {
-    selfEsteem_->journalDatePicked(kalTarget, date);
+    selfEsteemJournals_->journalDatePicked(kalTarget, date);
 }
 
 void F02::loadAbilityTexts(const QString &speedListeningFile, const QString &audiobooksFile)

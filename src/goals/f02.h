@@ -33,6 +33,7 @@ class MainGoals;
 class NearAndFarGoals;
 class Obstacles;
 class SelfEsteem;
+class SelfEsteemJournals;
 class Week;
 class Wishes;
 
@@ -137,6 +138,7 @@ public:
     Week &week() { return *week_; }
     NearAndFarGoals &nearAndFarGoals() { return *nearAndFarGoals_; }
     SelfEsteem &selfEsteem() { return *selfEsteem_; }
+    SelfEsteemJournals &selfEsteemJournals() { return *selfEsteemJournals_; }
     Abilities &abilities() { return *abilities_; }
 
     platform::PageControl *ATab = nullptr;
@@ -183,6 +185,7 @@ private:
     std::unique_ptr<Week> week_;
     std::unique_ptr<Obstacles> obstacles_;
     std::unique_ptr<SelfEsteem> selfEsteem_;
+    std::unique_ptr<SelfEsteemJournals> selfEsteemJournals_;
     std::unique_ptr<Abilities> abilities_;
 };
 

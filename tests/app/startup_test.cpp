@@ -1,5 +1,6 @@
 #include "core/book_titles.h"
 #include "app/f00.h"
+#include "app/help_pages.h"
 #include "app/zastavka.h"
 #include "goals/f02.h"
 #include "platform/clickable_label.h"
@@ -216,8 +217,8 @@ TEST(StartUp, ShippedContentIsLoaded)
     layOutContent(test);
     ASSERT_TRUE(test.program().start());
     EXPECT_GE(test.state().Anekdot_Count, 30);
-    EXPECT_FALSE(test.program().f00().RTB1()->Text().isEmpty());
-    EXPECT_FALSE(test.program().f00().RTB2()->Text().isEmpty());
+    EXPECT_FALSE(test.program().f00().helpPages().RTB1()->Text().isEmpty());
+    EXPECT_FALSE(test.program().f00().helpPages().RTB2()->Text().isEmpty());
     EXPECT_FALSE(test.program().f01().library().TextBox[7]->Text().isEmpty());
 }
 

@@ -109,8 +109,8 @@ TEST_F(Workspace, BackReturnsToTheStartWindowByFromStartAndUser)
 TEST_F(Workspace, ALinkOfTheRecommendationsOpensABlockAndBackReturnsToThem)
 {
     f00().XpB2_Click();
-    f00().RTB1()->setSelStart(1670);   // the books link
-    f00().RTB1_Click();
+    f00().helpPages().RTB1()->setSelStart(1670);   // the books link
+    f00().helpPages().RTB1_Click();
     EXPECT_TRUE(f01().isVisible());
     EXPECT_FALSE(f00().isVisible());
     EXPECT_EQ(page(), 0);
@@ -155,8 +155,8 @@ TEST_F(Workspace, GoalsBlocksHandOverToTheGoalsWorkspace)
 TEST_F(Workspace, ALinkToAGoalsBlockEndsInTheGoalsWorkspace)
 {
     f00().XpB2_Click();
-    f00().RTB1()->setSelStart(950);   // the goals link
-    f00().RTB1_Click();
+    f00().helpPages().RTB1()->setSelStart(950);   // the goals link
+    f00().helpPages().RTB1_Click();
     EXPECT_TRUE(f02().isVisible());
     EXPECT_FALSE(f01().isVisible());
     EXPECT_FALSE(f00().isVisible());
