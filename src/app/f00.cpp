@@ -2,6 +2,7 @@
 
 #include "app/help_pages.h"
 #include "app/news.h"
+#include "app/pages.h"
 #include "app/program.h"
 #include "app/reminders.h"
 #include "app/settings_page.h"
@@ -76,7 +77,7 @@ F00::F00(Program &program) : LargeWindow(program), program_(program)
     auto *pane = new QWidget(this);
     auto *paneLayout = new QVBoxLayout(pane);
     paneLayout->setContentsMargins(0, 0, 0, 0);
-    ATab = new platform::PageControl(PageCount, pane);
+    ATab = new platform::PageControl(Page::Count, pane);
     ATab->setObjectName(QStringLiteral("ATab"));
     ATab->setPageBackground(Qt::white);
     ATab->hide();
@@ -211,10 +212,10 @@ void F00::showFromWorkspace(core::StartWindowView view)
         ATab->hide();   // the bare menu
         break;
     case core::StartWindowView::GreetingPage:
-        ATab->setTab(0);
+        ATab->setTab(Page::Greeting);
         break;
     case core::StartWindowView::Greeting:
-        ATab->setTab(0);
+        ATab->setTab(Page::Greeting);
         ATab->show();
         break;
     }
@@ -233,7 +234,7 @@ bool F00::event(QEvent *event)
 
 void F00::showStartPageAndVersion()
 {
-    ATab->setTab(9);
+    ATab->setTab(Page::Start);
     Label18->setText(Label18->text() + Caption.right(6));
 }
 
@@ -272,7 +273,7 @@ void F00::XpB2_Click()
     program_.state().From_Start = true;
     helpPages_->RTB1();   // the page is built when first shown
     ATab->show();
-    ATab->setTab(2);
+    ATab->setTab(Page::Recommendations);
     dbg();
 }
 
@@ -297,7 +298,7 @@ void F00::XpB7_Click()
         Ask_Nastr();
     program_.state().From_Start = false;
     helpPages_->RTB2();
-    ATab->setTab(4);
+    ATab->setTab(Page::Help);
     ATab->show();
     dbg();
 }

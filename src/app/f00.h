@@ -29,13 +29,13 @@ class SettingsPage;
 class UsersPage;
 
 // The start window: the menu on the left and the page control on the right
-// (0 greeting, 1 users, 2 recommendations, 3 settings, 4 help, 9 empty start page).
+// (pages.h: the greeting, the users, the recommendations, the settings, the
+// help and the empty start page).
 // Its pages are built by its rooms (UsersPage, HelpPages, SettingsPage); the
 // start-up that its load handler runs is Startup's.
 class F00 final : public kit::LargeWindow {
     Q_OBJECT
 public:
-    static constexpr int PageCount = 10;
     // The caption: a title of the program ending in its version.
     static const QString Caption;
 

@@ -1,6 +1,7 @@
 #include "app/help_pages.h"
 
 #include "app/f00.h"
+#include "app/pages.h"
 #include "app/program.h"
 #include "platform/page_control.h"
 #include "platform/rich_text_box.h"
@@ -49,10 +50,10 @@ void HelpPages::build()
         return;
     rtb1_ = new platform::RichTextBox(&f00_);
     rtb1_->setObjectName(QStringLiteral("RTB1"));
-    buildPage(2, QStringLiteral("Рекомендации по работе с системой"), rtb1_);
+    buildPage(Page::Recommendations, QStringLiteral("Рекомендации по работе с системой"), rtb1_);
     rtb2_ = new platform::RichTextBox(&f00_);
     rtb2_->setObjectName(QStringLiteral("RTB2"));
-    buildPage(4, QStringLiteral("Вопросы и ответы"), rtb2_);
+    buildPage(Page::Help, QStringLiteral("Вопросы и ответы"), rtb2_);
     connect(rtb1_, &platform::RichTextBox::clicked, this, &HelpPages::RTB1_Click);
     connect(rtb2_, &platform::RichTextBox::clicked, this, &HelpPages::RTB2_Click);
     if (!recommendationsFile_.isEmpty()) {

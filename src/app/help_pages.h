@@ -30,7 +30,7 @@ inline constexpr int HelpLinkFirst = 188;
 inline constexpr int HelpLinkLast = 211;
 
 // The start window's two texts, each a rich-text box under its heading: the
-// recommendations (page 2) and the help (page 4). Both pages are built when
+// recommendations and the help (their pages in pages.h). Both pages are built when
 // one of them is first needed; the links in their texts answer a click by
 // the caret position.
 class HelpPages : public QObject {

@@ -26,11 +26,11 @@ namespace {
 const char *heading(int page)
 {
     switch (page) {
-    case 20: return "Поработать с инструментами для повышения своей самооценки";
-    case 21: return "Выявляем требуемые качества";
-    case 22: return "Вырабатываем нужные качества";
-    case 23: return "Работаем с идеализацией своего несовершенства";
-    case 30: return "Заряжаемся бодростью и энергией";
+    case Page::SelfEsteemMenu: return "Поработать с инструментами для повышения своей самооценки";
+    case Page::Traits: return "Выявляем требуемые качества";
+    case Page::Motto: return "Вырабатываем нужные качества";
+    case Page::Roles: return "Работаем с идеализацией своего несовершенства";
+    case Page::Energy: return "Заряжаемся бодростью и энергией";
     default: return "";
     }
 }
@@ -62,14 +62,14 @@ int backPage(int member)
 const std::vector<EsteemButton> &menuButtons()
 {
     static const std::vector<EsteemButton> buttons = {
-        {1, 20, QStringLiteral("Выявляем требуемые качества"), EsteemData::Nothing, EsteemData::Traits, 21},
-        {2, 20, QStringLiteral("Вырабатываем нужные качества"), EsteemData::Nothing, EsteemData::Motto, 22},
-        {3, 20, QStringLiteral("Работаем с идеализацией своего несовершенства"), EsteemData::Nothing, EsteemData::Roles, 23},
-        {4, 20, QStringLiteral("Ведем Дневник радости"), EsteemData::Nothing, EsteemData::Journal2, 25},
-        {5, 20, QStringLiteral("Наращиваем свои материальные запросы         "), EsteemData::Nothing, EsteemData::Journal3, 26},
-        {6, 20, QStringLiteral("Начинаем заботиться о себе"), EsteemData::Nothing, EsteemData::Journal4, 28},
-        {7, 20, QStringLiteral("Ведем учет своих достижений"), EsteemData::Nothing, EsteemData::Journal5, 29},
-        {8, 20, QStringLiteral("Заряжаемся бодростью и энергией"), EsteemData::Nothing, EsteemData::Nothing, 30},
+        {1, Page::SelfEsteemMenu, QStringLiteral("Выявляем требуемые качества"), EsteemData::Nothing, EsteemData::Traits, Page::Traits},
+        {2, Page::SelfEsteemMenu, QStringLiteral("Вырабатываем нужные качества"), EsteemData::Nothing, EsteemData::Motto, Page::Motto},
+        {3, Page::SelfEsteemMenu, QStringLiteral("Работаем с идеализацией своего несовершенства"), EsteemData::Nothing, EsteemData::Roles, Page::Roles},
+        {4, Page::SelfEsteemMenu, QStringLiteral("Ведем Дневник радости"), EsteemData::Nothing, EsteemData::Journal2, Page::JoyDiary},
+        {5, Page::SelfEsteemMenu, QStringLiteral("Наращиваем свои материальные запросы         "), EsteemData::Nothing, EsteemData::Journal3, Page::NeedsIntro},
+        {6, Page::SelfEsteemMenu, QStringLiteral("Начинаем заботиться о себе"), EsteemData::Nothing, EsteemData::Journal4, Page::SpendingJournal},
+        {7, Page::SelfEsteemMenu, QStringLiteral("Ведем учет своих достижений"), EsteemData::Nothing, EsteemData::Journal5, Page::AchievementsJournal},
+        {8, Page::SelfEsteemMenu, QStringLiteral("Заряжаемся бодростью и энергией"), EsteemData::Nothing, EsteemData::Nothing, Page::Energy},
     };
     return buttons;
 }
@@ -77,15 +77,15 @@ const std::vector<EsteemButton> &menuButtons()
 const std::vector<EsteemButton> &nextButtons()
 {
     static const std::vector<EsteemButton> buttons = {
-        {0, 21, QStringLiteral("Теперь идем дальше       "), EsteemData::Traits, EsteemData::Motto, 22},
-        {1, 22, QStringLiteral("Теперь идем дальше       "), EsteemData::Motto, EsteemData::Roles, 23},
-        {2, 23, QStringLiteral("Продолжим работу с идеализацией       "), EsteemData::Roles, EsteemData::Journal1, 24},
-        {3, 24, QStringLiteral("Теперь идем дальше       "), EsteemData::Journal1, EsteemData::Journal2, 25},
-        {4, 25, QStringLiteral("Теперь идем дальше       "), EsteemData::Journal2, EsteemData::Journal3, 26},
-        {6, 27, QStringLiteral("Теперь идем дальше      "), EsteemData::Journal3, EsteemData::Journal4, 28},
-        {5, 28, QStringLiteral("Теперь идем дальше        "), EsteemData::Journal4, EsteemData::Journal5, 29},
-        {7, 29, QStringLiteral("Теперь идем дальше         "), EsteemData::Journal5, EsteemData::Nothing, 30},
-        {8, 31, QStringLiteral("Теперь идем дальше        "), EsteemData::Nothing, EsteemData::Nothing, 32},
+        {0, Page::Traits, QStringLiteral("Теперь идем дальше       "), EsteemData::Traits, EsteemData::Motto, Page::Motto},
+        {1, Page::Motto, QStringLiteral("Теперь идем дальше       "), EsteemData::Motto, EsteemData::Roles, Page::Roles},
+        {2, Page::Roles, QStringLiteral("Продолжим работу с идеализацией       "), EsteemData::Roles, EsteemData::Journal1, Page::ThoughtsJournal},
+        {3, Page::ThoughtsJournal, QStringLiteral("Теперь идем дальше       "), EsteemData::Journal1, EsteemData::Journal2, Page::JoyDiary},
+        {4, Page::JoyDiary, QStringLiteral("Теперь идем дальше       "), EsteemData::Journal2, EsteemData::Journal3, Page::NeedsIntro},
+        {6, Page::NeedsJournal, QStringLiteral("Теперь идем дальше      "), EsteemData::Journal3, EsteemData::Journal4, Page::SpendingJournal},
+        {5, Page::SpendingJournal, QStringLiteral("Теперь идем дальше        "), EsteemData::Journal4, EsteemData::Journal5, Page::AchievementsJournal},
+        {7, Page::AchievementsJournal, QStringLiteral("Теперь идем дальше         "), EsteemData::Journal5, EsteemData::Nothing, Page::Energy},
+        {8, Page::AbilitiesMenu, QStringLiteral("Теперь идем дальше        "), EsteemData::Nothing, EsteemData::Nothing, Page::SpeedListening},
     };
     return buttons;
 }
@@ -93,17 +93,17 @@ const std::vector<EsteemButton> &nextButtons()
 const std::vector<EsteemButton> &backButtons()
 {
     static const std::vector<EsteemButton> buttons = {
-        {0, 22, QStringLiteral("       Возврат к  списку приемов"), EsteemData::Motto, EsteemData::Nothing, backPage(0)},
-        {1, 24, QStringLiteral("     Возврат к  списку приемов"), EsteemData::Journal1, EsteemData::Nothing, backPage(1)},
-        {2, 25, QStringLiteral("     Возврат к списку приемов"), EsteemData::Journal2, EsteemData::Nothing, backPage(2)},
-        {4, 27, QStringLiteral("     Возврат к списку приемов"), EsteemData::Journal3, EsteemData::Nothing, backPage(4)},
-        {3, 28, QStringLiteral("      Возврат к списку приемов"), EsteemData::Journal4, EsteemData::Nothing, backPage(3)},
-        {5, 29, QStringLiteral("       Возврат к списку приемов"), EsteemData::Journal5, EsteemData::Nothing, backPage(5)},
-        {6, 30, QStringLiteral("      Возврат к списку приемов"), EsteemData::Nothing, EsteemData::Nothing, backPage(6)},
-        {7, 32, QStringLiteral("     Следующая страница"), EsteemData::Nothing, EsteemData::Nothing, backPage(7)},
-        {8, 33, QStringLiteral("     Возврат к началу работы"), EsteemData::Nothing, EsteemData::Nothing, backPage(8)},
-        {9, 34, QStringLiteral("     Возврат к началу работы"), EsteemData::Nothing, EsteemData::Nothing, backPage(9)},
-        {10, 35, QStringLiteral("        Возврат к выбору аудио книг"), EsteemData::Nothing, EsteemData::Nothing, backPage(10)},
+        {0, Page::Motto, QStringLiteral("       Возврат к  списку приемов"), EsteemData::Motto, EsteemData::Nothing, backPage(0)},
+        {1, Page::ThoughtsJournal, QStringLiteral("     Возврат к  списку приемов"), EsteemData::Journal1, EsteemData::Nothing, backPage(1)},
+        {2, Page::JoyDiary, QStringLiteral("     Возврат к списку приемов"), EsteemData::Journal2, EsteemData::Nothing, backPage(2)},
+        {4, Page::NeedsJournal, QStringLiteral("     Возврат к списку приемов"), EsteemData::Journal3, EsteemData::Nothing, backPage(4)},
+        {3, Page::SpendingJournal, QStringLiteral("      Возврат к списку приемов"), EsteemData::Journal4, EsteemData::Nothing, backPage(3)},
+        {5, Page::AchievementsJournal, QStringLiteral("       Возврат к списку приемов"), EsteemData::Journal5, EsteemData::Nothing, backPage(5)},
+        {6, Page::Energy, QStringLiteral("      Возврат к списку приемов"), EsteemData::Nothing, EsteemData::Nothing, backPage(6)},
+        {7, Page::SpeedListening, QStringLiteral("     Следующая страница"), EsteemData::Nothing, EsteemData::Nothing, backPage(7)},
+        {8, Page::SpeedReading, QStringLiteral("     Возврат к началу работы"), EsteemData::Nothing, EsteemData::Nothing, backPage(8)},
+        {9, Page::Audiobooks, QStringLiteral("     Возврат к началу работы"), EsteemData::Nothing, EsteemData::Nothing, backPage(9)},
+        {10, Page::Chapters, QStringLiteral("        Возврат к выбору аудио книг"), EsteemData::Nothing, EsteemData::Nothing, backPage(10)},
     };
     return buttons;
 }
@@ -326,7 +326,7 @@ void SelfEsteem::buildMenuPage()
 
 void SelfEsteem::buildTraitsPage()
 {
-    const int number = Page::SelfEsteemMenu + 1;
+    const int number = Page::Traits;
     QWidget *page = f02_.ATab->page(number);
     QVBoxLayout *layout = f02_.pageLayout(number);
     addPageHeading(layout, number);
@@ -352,7 +352,7 @@ void SelfEsteem::buildTraitsPage()
 
 void SelfEsteem::buildMottoPage()
 {
-    const int number = Page::SelfEsteemMenu + 2;
+    const int number = Page::Motto;
     QWidget *page = f02_.ATab->page(number);
     QVBoxLayout *layout = f02_.pageLayout(number);
     addPageHeading(layout, number);
@@ -374,7 +374,7 @@ void SelfEsteem::buildMottoPage()
 
 void SelfEsteem::buildRolesPage()
 {
-    const int number = Page::SelfEsteemMenu + 3;
+    const int number = Page::Roles;
     QWidget *page = f02_.ATab->page(number);
     QVBoxLayout *layout = f02_.pageLayout(number);
     addPageHeading(layout, number);
@@ -396,7 +396,7 @@ void SelfEsteem::buildRolesPage()
 
 void SelfEsteem::buildEnergyPage()
 {
-    const int number = Page::LastSelfEsteem;
+    const int number = Page::Energy;
     QWidget *page = f02_.ATab->page(number);
     QVBoxLayout *layout = f02_.pageLayout(number);
     addPageHeading(layout, number);

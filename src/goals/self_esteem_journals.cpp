@@ -28,12 +28,12 @@ namespace {
 const char *heading(int page)
 {
     switch (page) {
-    case 24: return "Работаем с идеализацией своего несовершенства";
-    case 25: return "Ведем Дневник радости";
-    case 26: return "Наращиваем свои материальные запросы       стр.1 из 2      ";
-    case 27: return "Наращиваем свои материальные запросы       стр.2 из 2      ";
-    case 28: return "Начинаем заботиться о себе ";
-    case 29: return "Ведем учет своих достижений";
+    case Page::ThoughtsJournal: return "Работаем с идеализацией своего несовершенства";
+    case Page::JoyDiary: return "Ведем Дневник радости";
+    case Page::NeedsIntro: return "Наращиваем свои материальные запросы       стр.1 из 2      ";
+    case Page::NeedsJournal: return "Наращиваем свои материальные запросы       стр.2 из 2      ";
+    case Page::SpendingJournal: return "Начинаем заботиться о себе ";
+    case Page::AchievementsJournal: return "Ведем учет своих достижений";
     default: return "";
     }
 }
@@ -69,7 +69,7 @@ std::array<JournalDescription, 5> makeDescriptions()
 {
     const QString date = QStringLiteral("Дата ");
     return {{
-        {1, QStringLiteral("134.dat"), 24, QStringLiteral("Scrol1"),
+        {1, QStringLiteral("134.dat"), Page::ThoughtsJournal, QStringLiteral("Scrol1"),
          {{"Neg_Thoughts", 33, 34, QStringLiteral("Мои характерные негативные мысли о себе"),
            QStringLiteral("Я недостойна любви\n\nЯ не могу никому отказать!\n(пример)")},
           {"Pos_Statements", 35, 36, QStringLiteral("Мои позитивные утверждения"),
@@ -77,11 +77,11 @@ std::array<JournalDescription, 5> makeDescriptions()
                           "Я имею право говорить «нет».\nМои желания так же важны, как желания других.\n"
                           "Я спокойно отказываю, когда мне это нужно. (пример)")}},
          -1, -1, 0, true},
-        {2, QStringLiteral("135.dat"), 25, QStringLiteral("Scrol2"),
+        {2, QStringLiteral("135.dat"), Page::JoyDiary, QStringLiteral("Scrol2"),
          {{"Joy_Dates", 40, 37, QStringLiteral("Дата"), QString()},
           {"Joy_Texts", 38, 39, QStringLiteral("Какую радость я испытал"), QString()}},
          0, 0, 3, false},
-        {3, QStringLiteral("136.dat"), 27, QStringLiteral("Scrol3"),
+        {3, QStringLiteral("136.dat"), Page::NeedsJournal, QStringLiteral("Scrol3"),
          {{"Needs_Dates", 45, 41, QStringLiteral("Дата записи"), QString()},
           {"Needs_Worth", 47, 42, QStringLiteral("Чего я достоин"),
            QStringLiteral("Я достойна пользоваться дорогой косметикой известной марки. (пример)")},
@@ -92,14 +92,14 @@ std::array<JournalDescription, 5> makeDescriptions()
           {"Needs_When", 50, 48, QStringLiteral("Когда я буду\nготов сделать\nэто своей\nцелью"),
            QStringLiteral("Через два месяца, когда привыкну к этой мысли. (пример)")}},
          0, 1, 4, false},
-        {4, QStringLiteral("137.dat"), 28, QStringLiteral("Scrol4"),
+        {4, QStringLiteral("137.dat"), Page::SpendingJournal, QStringLiteral("Scrol4"),
          {{"Spend_Dates", 58, 53, date, QString()},
           {"Spend_Sums", 56, 54, QStringLiteral("Сумма"), QStringLiteral("1200 руб.")},
           {"Spend_What", 52, 55, QStringLiteral("На что потрачено"), QStringLiteral("Продукты питания для семьи")},
           {"Spend_Whom", 51, 57, QStringLiteral("На себя или на других"),
            QStringLiteral("Из них купила себе шоколадку за 80 руб. (7%)")}},
          0, 2, 5, false},
-        {5, QStringLiteral("138.dat"), 29, QStringLiteral("Scrol5"),
+        {5, QStringLiteral("138.dat"), Page::AchievementsJournal, QStringLiteral("Scrol5"),
          {{"Achieve_Dates", 59, 60, date, QString()},
           {"Achieve_Texts", 61, 62, QStringLiteral("Мои достижения"),
            QStringLiteral("Закончил среднюю школу с хорошими отметками. Молодец!\n"
@@ -121,13 +121,13 @@ const std::vector<JournalButton> &journalButtons()
 {
     const QString add = QStringLiteral("Добавить новую запись");
     static const std::vector<JournalButton> buttons = {
-        {0, 24, add, JournalStep::AddRow, 1},
-        {1, 25, add, JournalStep::AddRow, 2},
-        {3, 27, add, JournalStep::AddRow, 3},
-        {5, 28, add, JournalStep::AddRow, 4},
-        {6, 29, add, JournalStep::AddRow, 5},
-        {2, 26, QStringLiteral("      Следующая страница"), JournalStep::NextPage, 3},
-        {4, 27, QStringLiteral("      Предыдущая страница"), JournalStep::PreviousPage, 3},
+        {0, Page::ThoughtsJournal, add, JournalStep::AddRow, 1},
+        {1, Page::JoyDiary, add, JournalStep::AddRow, 2},
+        {3, Page::NeedsJournal, add, JournalStep::AddRow, 3},
+        {5, Page::SpendingJournal, add, JournalStep::AddRow, 4},
+        {6, Page::AchievementsJournal, add, JournalStep::AddRow, 5},
+        {2, Page::NeedsIntro, QStringLiteral("      Следующая страница"), JournalStep::NextPage, 3},
+        {4, Page::NeedsJournal, QStringLiteral("      Предыдущая страница"), JournalStep::PreviousPage, 3},
     };
     return buttons;
 }
@@ -175,11 +175,11 @@ void SelfEsteemJournals::XpB93_Click(int member)
             break;
         case JournalStep::NextPage:
             journal(button.journal).load();
-            f02_.ATab->setTab(Page::SelfEsteemMenu + 7);
+            f02_.ATab->setTab(Page::NeedsJournal);
             break;
         case JournalStep::PreviousPage:
             if (journal(button.journal).save() != SaveResult::Failed)
-                f02_.ATab->setTab(Page::SelfEsteemMenu + 6);
+                f02_.ATab->setTab(Page::NeedsIntro);
             break;
         }
     }
@@ -256,7 +256,7 @@ QLabel *SelfEsteemJournals::addPageHeading(QVBoxLayout *layout, int page)
 
 void SelfEsteemJournals::buildNeedsIntroPage()
 {
-    const int number = Page::SelfEsteemMenu + 6;
+    const int number = Page::NeedsIntro;
     QWidget *page = f02_.ATab->page(number);
     QVBoxLayout *layout = f02_.pageLayout(number);
     addPageHeading(layout, number);

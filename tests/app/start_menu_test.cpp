@@ -1,7 +1,8 @@
 // The start window's menu and the links of its recommendations and help texts.
 #include "app/f00.h"
-#include "app/settings_page.h"
 #include "app/help_pages.h"
+#include "app/pages.h"
+#include "app/settings_page.h"
 #include "goals/f02.h"
 #include "platform/page_control.h"
 #include "platform/rich_text_box.h"
@@ -120,7 +121,7 @@ TEST(StartMenu, HelpLinkOpensTheStartPageOfTheServer)
         StartWindow w;
         w.test.program().endpoints().updateServer = "http://127.0.0.1:8765";
         w.f00().XpB7_Click();
-        EXPECT_EQ(w.f00().ATab->Tab(), 4);
+        EXPECT_EQ(w.f00().ATab->Tab(), app::Page::Help);
         EXPECT_FALSE(w.test.state().From_Start);
         w.f00().helpPages().RTB2()->setSelStart(position);
         emit w.f00().helpPages().RTB2()->clicked();
@@ -161,7 +162,7 @@ TEST(StartMenu, ButtonsShowTheirPagesAndSetTheReturn)
     EXPECT_FALSE(w.f00().ATab->isVisible());
     w.f00().XpB2_Click();
     EXPECT_TRUE(w.f00().ATab->isVisible());
-    EXPECT_EQ(w.f00().ATab->Tab(), 2);
+    EXPECT_EQ(w.f00().ATab->Tab(), app::Page::Recommendations);
     EXPECT_TRUE(w.test.state().From_Start);
     w.f00().XpB1_Click();
     EXPECT_FALSE(w.test.state().From_Start);

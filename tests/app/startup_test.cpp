@@ -1,6 +1,7 @@
 #include "core/book_titles.h"
 #include "app/f00.h"
 #include "app/help_pages.h"
+#include "app/pages.h"
 #include "app/zastavka.h"
 #include "goals/f02.h"
 #include "platform/clickable_label.h"
@@ -66,7 +67,7 @@ TEST(StartUp, FirstStartInAnEmptyProgramFolder)
 
     EXPECT_EQ(fileBytes(test.path("UserData/Гость/password.ini")), QByteArray("\r\n"));
     EXPECT_FALSE(QFileInfo::exists(test.path("UserData/Гость/settings.ini")));
-    EXPECT_EQ(f00.ATab->Tab(), 9);
+    EXPECT_EQ(f00.ATab->Tab(), app::Page::Start);
     EXPECT_FALSE(f00.ATab->isVisible());
     EXPECT_EQ(test.program().f01().ATab->Tab(), 98);
     EXPECT_EQ(test.program().f02().ATab->Tab(), 69);
