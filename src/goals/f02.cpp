@@ -112,6 +112,11 @@ QVBoxLayout *F02::pageLayout(int page) const
     return page >= 0 && page < Page::ContentCount ? pageLayouts_[page] : nullptr;
 }
 
+kit::PageToFill F02::pageToFill(int page) const
+{
+    return {ATab->page(page), pageLayout(page)};
+}
+
 void F02::Form_Load()
 {
     workspaceWindowSetUp();

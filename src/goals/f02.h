@@ -16,7 +16,10 @@ class QPixmap;
 class QVBoxLayout;
 
 namespace core { class Runtime; }
-namespace kit { class PagePane; }
+namespace kit {
+class PagePane;
+struct PageToFill;
+}
 namespace platform {
 class CaptionButton;
 class ClickableLabel;
@@ -128,6 +131,8 @@ public:
 
     // The layout of a content page (0 to 35), under its header picture.
     QVBoxLayout *pageLayout(int page) const;
+    // A content page with its layout, as its room's builder begins with it.
+    kit::PageToFill pageToFill(int page) const;
 
     GoalsMenu &menu() { return *menu_; }
     Wishes &wishes() { return *wishes_; }

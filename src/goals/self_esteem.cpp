@@ -305,8 +305,7 @@ QLabel *SelfEsteem::addPageHeading(QVBoxLayout *layout, int page)
 void SelfEsteem::buildMenuPage()
 {
     const int number = Page::SelfEsteemMenu;
-    QWidget *page = f02_.ATab->page(number);
-    QVBoxLayout *layout = f02_.pageLayout(number);
+    const auto [page, layout] = f02_.pageToFill(number);
     addPageHeading(layout, number);
     kit::addText(layout, QStringLiteral(
         "Самооценка складывается из того, что мы о себе думаем, и из того, как мы о себе заботимся. Здесь собраны "
@@ -327,8 +326,7 @@ void SelfEsteem::buildMenuPage()
 void SelfEsteem::buildTraitsPage()
 {
     const int number = Page::Traits;
-    QWidget *page = f02_.ATab->page(number);
-    QVBoxLayout *layout = f02_.pageLayout(number);
+    const auto [page, layout] = f02_.pageToFill(number);
     addPageHeading(layout, number);
     kit::addText(layout, QStringLiteral(
         "Подумайте, каких внутренних качеств вам не хватает. Слева запишите черты, от которых хотите избавиться, "
@@ -353,8 +351,7 @@ void SelfEsteem::buildTraitsPage()
 void SelfEsteem::buildMottoPage()
 {
     const int number = Page::Motto;
-    QWidget *page = f02_.ATab->page(number);
-    QVBoxLayout *layout = f02_.pageLayout(number);
+    const auto [page, layout] = f02_.pageToFill(number);
     addPageHeading(layout, number);
     kit::addText(layout, QStringLiteral(
         "Выберите одно из нужных вам качеств и проживите с ним неделю как с девизом: вспоминайте его утром, "
@@ -375,8 +372,7 @@ void SelfEsteem::buildMottoPage()
 void SelfEsteem::buildRolesPage()
 {
     const int number = Page::Roles;
-    QWidget *page = f02_.ATab->page(number);
-    QVBoxLayout *layout = f02_.pageLayout(number);
+    const auto [page, layout] = f02_.pageToFill(number);
     addPageHeading(layout, number);
     kit::addText(layout, QStringLiteral(
         "Каждый из нас играет в цирке жизни свои привычные роли. Дайте им смешные, даже язвительные имена — "
@@ -397,8 +393,7 @@ void SelfEsteem::buildRolesPage()
 void SelfEsteem::buildEnergyPage()
 {
     const int number = Page::Energy;
-    QWidget *page = f02_.ATab->page(number);
-    QVBoxLayout *layout = f02_.pageLayout(number);
+    const auto [page, layout] = f02_.pageToFill(number);
     addPageHeading(layout, number);
     kit::addText(layout, QStringLiteral(
         "Уверенность в себе трудно сохранить, когда нет сил. Слушайте эту запись как можно чаще, а вместе с ней "

@@ -257,8 +257,7 @@ QLabel *SelfEsteemJournals::addPageHeading(QVBoxLayout *layout, int page)
 void SelfEsteemJournals::buildNeedsIntroPage()
 {
     const int number = Page::NeedsIntro;
-    QWidget *page = f02_.ATab->page(number);
-    QVBoxLayout *layout = f02_.pageLayout(number);
+    const auto [page, layout] = f02_.pageToFill(number);
     addPageHeading(layout, number);
     kit::addText(layout, QStringLiteral(
         "Тот, кто низко себя ценит, обычно и хочет для себя немногого. Попробуйте поднять свои материальные "
@@ -307,8 +306,7 @@ void SelfEsteemJournals::buildJournalPage(const JournalDescription &description,
                                           const QString &guidance, int link, const QString &linkCaption)
 {
     const int number = description.page;
-    QWidget *page = f02_.ATab->page(number);
-    QVBoxLayout *layout = f02_.pageLayout(number);
+    const auto [page, layout] = f02_.pageToFill(number);
     addPageHeading(layout, number);
     if (!subHeading.isEmpty()) {
         QLabel *sub = kit::addHeading(layout, QStringLiteral("SubHeading%1").arg(number), subHeading);

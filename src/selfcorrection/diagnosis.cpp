@@ -39,10 +39,10 @@ const char16_t *pairPart(int page)
 
 QVBoxLayout *startPage(F01 &f01, int page, const QString &heading)
 {
-    QVBoxLayout *layout = f01.pageLayout(page);
+    const auto [widget, layout] = f01.pageToFill(page);
     layout->setContentsMargins(24, 12, 24, 12);
     layout->setSpacing(7);
-    QLabel *label = kit::pageHeading(heading, f01.ATab->page(page));
+    QLabel *label = kit::pageHeading(heading, widget);
     label->setObjectName(QStringLiteral("heading"));
     layout->addWidget(label);
     return layout;
