@@ -5,7 +5,7 @@
 #include "silent_services.h"
 #include "core/coded_lines.h"
 #include "goals/f02.h"
-#include "goals/self_esteem.h"
+#include "goals/self_esteem_journals.h"
 #include "platform/dialogs.h"
 #include "platform/launcher.h"
 #include "platform/page_control.h"
@@ -69,15 +69,15 @@ struct FullJournal {
         program->f02().show();
         program->f02().ATab->setTab(27);
     }
-    goals::SelfEsteem &esteem() { return program->f02().selfEsteem(); }
+    goals::SelfEsteemJournals &journals() { return program->f02().selfEsteemJournals(); }
 };
 
 void BM_NeedsJournal_Load(benchmark::State &state)
 {
     FullJournal journal;
     for (auto _ : state)
-        journal.esteem().Load_Scrol3();
-    if (journal.esteem().journal(3).lastRow() != 1000)
+        journal.journals().Load_Scrol3();
+    if (journal.journals().journal(3).lastRow() != 1000)
         state.SkipWithError("the journal was not read whole");
 }
 BENCHMARK(BM_NeedsJournal_Load)->Unit(benchmark::kMillisecond);
@@ -85,9 +85,9 @@ BENCHMARK(BM_NeedsJournal_Load)->Unit(benchmark::kMillisecond);
 void BM_NeedsJournal_Save(benchmark::State &state)
 {
     FullJournal journal;
-    journal.esteem().Load_Scrol3();
+    journal.journals().Load_Scrol3();
     for (auto _ : state) {
-        if (journal.esteem().Save_Scrol3() != goals::Scrol_Journal::SaveResult::Written)
+        if (journal.journals().Save_Scrol3() != goals::Scrol_Journal::SaveResult::Written)
             state.SkipWithError("the journal was not written");
     }
 }
@@ -96,8 +96,8 @@ BENCHMARK(BM_NeedsJournal_Save)->Unit(benchmark::kMillisecond);
 void BM_NeedsJournal_ScrollStep(benchmark::State &state)
 {
     FullJournal journal;
-    journal.esteem().Load_Scrol3();
-    QScrollBar *bar = journal.esteem().Scrol[2];
+    journal.journals().Load_Scrol3();
+    QScrollBar *bar = journal.journals().Scrol[2];
     int row = 0;
     for (auto _ : state) {
         row = row == 1000 ? 0 : row + 1;

@@ -1,9 +1,12 @@
 #include "app/f00.h"
 
+#include "app/help_pages.h"
 #include "app/news.h"
+#include "app/pages.h"
 #include "app/program.h"
 #include "app/reminders.h"
 #include "app/settings_page.h"
+#include "app/startup.h"
 #include "app/users_page.h"
 #include "core/display_modes.h"
 #include "goals/f02.h"
@@ -11,11 +14,11 @@
 #include "platform/caption_button.h"
 #include "platform/clickable_label.h"
 #include "platform/page_control.h"
-#include "platform/rich_text_box.h"
 #include "platform/text_file.h"
 #include "selfcorrection/f01.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -74,7 +77,7 @@ F00::F00(Program &program) : LargeWindow(program), program_(program)
     auto *pane = new QWidget(this);
     auto *paneLayout = new QVBoxLayout(pane);
     paneLayout->setContentsMargins(0, 0, 0, 0);
-    ATab = new platform::PageControl(PageCount, pane);
+    ATab = new platform::PageControl(Page::Count, pane);
     ATab->setObjectName(QStringLiteral("ATab"));
     ATab->setPageBackground(Qt::white);
     ATab->hide();
@@ -99,6 +102,7 @@ F00::F00(Program &program) : LargeWindow(program), program_(program)
     news_ = std::make_unique<NewsCheck>(program_, *Timer5);
 
     users_ = std::make_unique<UsersPage>(program_, *this);
+    helpPages_ = std::make_unique<HelpPages>(program_, *this);
 
     connect(XpB[1], &QPushButton::clicked, this, &F00::XpB1_Click);
     connect(XpB[2], &QPushButton::clicked, this, &F00::XpB2_Click);
@@ -111,17 +115,9 @@ F00::F00(Program &program) : LargeWindow(program), program_(program)
 
 F00::~F00() = default;
 
-void F00::buildTextPage(int page, const QString &title, platform::RichTextBox *box)
+void F00::Form_Load()
 {
-    auto *layout = new QVBoxLayout(ATab->page(page));
-    auto *heading = new QLabel(title, ATab->page(page));
-    heading->setTextFormat(Qt::PlainText);
-    QFont font = heading->font();
-    font.setPointSize(font.pointSize() + 4);
-    font.setBold(true);
-    heading->setFont(font);
-    layout->addWidget(heading);
-    layout->addWidget(box, 1);
+    Startup(program_, *this).run();
 }
 
 SettingsPage &F00::settings()
@@ -214,10 +210,10 @@ void F00::showFromWorkspace(core::StartWindowView view)
         ATab->hide();   // the bare menu
         break;
     case core::StartWindowView::GreetingPage:
-        ATab->setTab(0);
+        ATab->setTab(Page::Greeting);
         break;
     case core::StartWindowView::Greeting:
-        ATab->setTab(0);
+        ATab->setTab(Page::Greeting);
         ATab->show();
         break;
     }
@@ -236,55 +232,47 @@ bool F00::event(QEvent *event)
 
 void F00::showStartPageAndVersion()
 {
-    ATab->setTab(9);
+    ATab->setTab(Page::Start);
     Label18->setText(Label18->text() + Caption.right(6));
 }
 
 void F00::loadStartTexts(const QString &recommendationsFile, const QString &helpFile)
 {
-    // The texts go into their boxes when the pages are built.
-    recommendationsFile_ = recommendationsFile;
-    helpFile_ = helpFile;
-    if (rtb1_) {
-        rtb1_->LoadFile(recommendationsFile_);
-        rtb2_->LoadFile(helpFile_);
-    }
-}
-
-void F00::buildTextPages()
-{
-    if (rtb1_)
-        return;
-    rtb1_ = new platform::RichTextBox(this);
-    rtb1_->setObjectName(QStringLiteral("RTB1"));
-    buildTextPage(2, QStringLiteral("Рекомендации по работе с системой"), rtb1_);
-    rtb2_ = new platform::RichTextBox(this);
-    rtb2_->setObjectName(QStringLiteral("RTB2"));
-    buildTextPage(4, QStringLiteral("Вопросы и ответы"), rtb2_);
-    connect(rtb1_, &platform::RichTextBox::clicked, this, &F00::RTB1_Click);
-    connect(rtb2_, &platform::RichTextBox::clicked, this, &F00::RTB2_Click);
-    if (!recommendationsFile_.isEmpty()) {
-        rtb1_->LoadFile(recommendationsFile_);
-        rtb2_->LoadFile(helpFile_);
-    }
-}
-
-platform::RichTextBox *F00::RTB1()
-{
-    buildTextPages();
-    return rtb1_;
-}
-
-platform::RichTextBox *F00::RTB2()
-{
-    buildTextPages();
-    return rtb2_;
+    helpPages_->loadTexts(recommendationsFile, helpFile);
 }
 
 void F00::switchReminderTimerOn()
 {
     if (!Timer2->isActive())
         Timer2->start();
+}
+
+void F00::XpB1_Click()
+{
+    core::RunState &state = program_.state();
+    if (state.Nastr_Changed)
+        Ask_Nastr();
+    dbg();
+    QDir().mkpath(program_.path(QStringLiteral("UserData")));
+    QDir().mkpath(program_.path(QStringLiteral("UserData/Гость")));
+    state.From_Start = false;
+    selfcorrection::F01 &f01 = program_.f01();
+    f01.hideMenuPicture();
+    f01.Form_Load();
+    dbg();
+    f01.show();
+    hide();
+}
+
+void F00::XpB2_Click()
+{
+    if (program_.state().Nastr_Changed)
+        Ask_Nastr();
+    program_.state().From_Start = true;
+    helpPages_->RTB1();   // the page is built when first shown
+    ATab->show();
+    ATab->setTab(Page::Recommendations);
+    dbg();
 }
 
 void F00::XpB3_Click()
@@ -300,6 +288,25 @@ void F00::XpB4_Click()
 void F00::XpB5_Click()
 {
     settings().XpB5_Click();
+}
+
+void F00::XpB7_Click()
+{
+    if (program_.state().Nastr_Changed)
+        Ask_Nastr();
+    program_.state().From_Start = false;
+    helpPages_->RTB2();
+    ATab->setTab(Page::Help);
+    ATab->show();
+    dbg();
+}
+
+void F00::XpB6_Click()
+{
+    if (program_.state().Nastr_Changed)
+        Ask_Nastr();
+    dbg();
+    program_.Exit_All();
 }
 
 void F00::Ask_Nastr()

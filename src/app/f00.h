@@ -16,12 +16,12 @@ namespace platform {
 class CaptionButton;
 class ClickableLabel;
 class PageControl;
-class RichTextBox;
 }
 
 namespace app {
 
 
+class HelpPages;
 class NewsCheck;
 class Program;
 class Reminders;
@@ -29,18 +29,20 @@ class SettingsPage;
 class UsersPage;
 
 // The start window: the menu on the left and the page control on the right
-// (0 greeting, 1 users, 2 recommendations, 3 settings, 4 help, 9 empty start page).
+// (pages.h: the greeting, the users, the recommendations, the settings, the
+// help and the empty start page).
+// Its pages are built by its rooms (UsersPage, HelpPages, SettingsPage); the
+// start-up that its load handler runs is Startup's.
 class F00 final : public kit::LargeWindow {
     Q_OBJECT
 public:
-    static constexpr int PageCount = 10;
     // The caption: a title of the program ending in its version.
     static const QString Caption;
 
     explicit F00(Program &program);
     ~F00() override;
 
-    // The whole start-up; runs once.
+    // The whole start-up (Startup); runs once.
     void Form_Load();
 
     // The window-mode check: full screen when the display already runs at 800 x 600.
@@ -62,9 +64,6 @@ public:
     void XpB6_Click();
     // Offers to save changed settings; every menu button asks first.
     void Ask_Nastr();
-    // Links in the recommendations and in the help text, by the caret position.
-    void RTB1_Click();
-    void RTB2_Click();
 
     void UsersList();
     // Shown by the workspaces' "Зарегистрироваться?": the users page to choose a
@@ -90,12 +89,16 @@ public:
     void showStartPageAndVersion();
     // The recommendations and help texts, at start-up.
     void loadStartTexts(const QString &recommendationsFile, const QString &helpFile);
+    // The workspaces are loaded as soon as the window has been painted; the
+    // start-up asks for it as it shows the window.
+    void loadWorkspacesAfterFirstPaint() { loadWorkspacesOnPaint_ = true; }
     // Shown again as a workspace goes back to it.
     void showFromWorkspace(core::StartWindowView view);
     // The reminder timer runs from the first time a reminder option is on.
     void switchReminderTimerOn();
 
     UsersPage &users() { return *users_; }
+    HelpPages &helpPages() { return *helpPages_; }
     // The settings page is built when it is first needed.
     SettingsPage &settings();
     Reminders &reminders() { return *reminders_; }
@@ -104,10 +107,6 @@ public:
     std::array<platform::CaptionButton *, 8> XpB{};   // menu buttons 1 to 7
     QLabel *Label18 = nullptr;            // the version, bottom left
     platform::ClickableLabel *Picture2 = nullptr;   // minimise, top right
-    // The recommendations (page 2) and the help (page 4), built with their
-    // pages when first needed.
-    platform::RichTextBox *RTB1();
-    platform::RichTextBox *RTB2();
     QTimer *Timer2 = nullptr;                        // the wait between reminders, 1000 ms
     QTimer *Timer3 = nullptr;                        // a reminder on display, 500 ms
     QTimer *Timer5 = nullptr;                        // the news check's waits, 1000 ms
@@ -117,20 +116,12 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void buildTextPage(int page, const QString &title, platform::RichTextBox *box);
-    void buildTextPages();
-
-    platform::RichTextBox *rtb1_ = nullptr;
-    platform::RichTextBox *rtb2_ = nullptr;
-    QString recommendationsFile_;
-    QString helpFile_;
-    void loadWorkspacesAfterFirstPaint() { loadWorkspacesOnPaint_ = true; }
-
     bool loadWorkspacesOnPaint_ = false;
 
     Program &program_;
 
     std::unique_ptr<UsersPage> users_;
+    std::unique_ptr<HelpPages> helpPages_;
     std::unique_ptr<SettingsPage> settings_;
     std::unique_ptr<Reminders> reminders_;
     std::unique_ptr<NewsCheck> news_;

@@ -10,12 +10,14 @@ std::optional<kit::HeaderPicture> goalsHeader(int page)
     using kit::HeaderPicture;
     if (page < 0 || page >= goals::Page::ContentCount)
         return std::nullopt;
-    if (page >= 31)
+    using namespace goals::Page;
+    if (page >= AbilitiesMenu)
         return HeaderPicture::Abilities;
-    if (page >= 20)
+    if (page >= SelfEsteemMenu)
         return HeaderPicture::SelfEsteem;
     switch (page) {
-    case 2: case 4: case 5: case 6: case 7: case 10: case 11:
+    case Spheres: case WishList: case MainGoals: case NearAndFarGoals: case Declaring: case Visualisation:
+    case PictureGallery:
         return HeaderPicture::GoalSpheres;
     default:
         return HeaderPicture::GoalWork;
@@ -27,14 +29,16 @@ std::optional<kit::HeaderPicture> selfCorrectionHeader(int page)
     using kit::HeaderPicture;
     if (page < 0 || page >= selfcorrection::Page::ContentCount)
         return std::nullopt;
+    using namespace selfcorrection::Page;
     switch (page) {
-    case 0: case 1: case 2: return HeaderPicture::Library;
-    case 3: return HeaderPicture::Lectures;
-    case 4: case 71: return HeaderPicture::Meditations;
-    case 5: case 6: case 65: return HeaderPicture::Encyclopedia;
-    case 7: case 70: return HeaderPicture::Questions;
-    case 8: case 9: case 66: case 67: case 68: case 69: return HeaderPicture::Relaxation;
-    case 12: case 14: return HeaderPicture::ProblemTables;
+    case Books: case ReadingOrder: case MethodSummary: return HeaderPicture::Library;
+    case Lectures: return HeaderPicture::Lectures;
+    case Meditations: case MeditationsSecond: return HeaderPicture::Meditations;
+    case IdealisationCard: case IdealisationDocument: case Encyclopedia: return HeaderPicture::Encyclopedia;
+    case Questions: case Answers: return HeaderPicture::Questions;
+    case MuscleRelaxation: case Joke: case Relaxation: case GuidedMeditations: case Laughter: case GoodDayMood:
+        return HeaderPicture::Relaxation;
+    case Problems: case Benefits: return HeaderPicture::ProblemTables;
     default: return HeaderPicture::SelfAnalysis;
     }
 }

@@ -1,6 +1,7 @@
 #include "app/settings_page.h"
 
 #include "app/f00.h"
+#include "app/pages.h"
 #include "app/program.h"
 #include "core/settings.h"
 #include "kit/page_kit.h"
@@ -199,9 +200,9 @@ void SettingsPage::showSettingsInForce()
 void SettingsPage::build()
 {
     // One column that scrolls when the window is too small for it.
-    auto *pageLayout = new QVBoxLayout(f00_.ATab->page(3));
+    auto *pageLayout = new QVBoxLayout(f00_.ATab->page(Page::Settings));
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea(f00_.ATab->page(3));
+    auto *scroll = new QScrollArea(f00_.ATab->page(Page::Settings));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -317,7 +318,7 @@ void SettingsPage::XpB5_Click()
     f00_.dbg();
     f00_.ATab->show();
     state.Nastr_Changed = false;
-    f00_.ATab->setTab(3);
+    f00_.ATab->setTab(Page::Settings);
     chooser_->keepChosenInSight();
     f00_.dbg();
 }

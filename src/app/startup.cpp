@@ -1,4 +1,5 @@
-// The start-up of the program: the start window's load handler.
+#include "app/startup.h"
+
 #include "app/f00.h"
 #include "app/program.h"
 #include "app/starting.h"
@@ -36,14 +37,19 @@ const QString ResultsDueText =
 
 } // namespace
 
-void F00::Form_Load()
-{
-    core::RunState &state = program_.state();
+Startup::Startup(Program &program, F00 &f00) : program_(program), f00_(f00) {}
 
+void Startup::dbg()
+{
+    program_.dbg();
+}
+
+bool Startup::mayRun()
+{
     if (!program_.lockInstance()) {
         program_.dialogs().message(SecondInstanceText);
         program_.Exit_All();
-        return;
+        return false;
     }
     // The desktop's own dots per inch: a scaled desktop reports 96 logical dots
     // per inch and scales every window on top.
@@ -51,8 +57,31 @@ void F00::Form_Load()
     if (core::twipsPerPixel(desktopDpi) != core::TwipsPerPixel) {
         program_.dialogs().message(FontSizeText);
         program_.Exit_All();
-        return;
+        return false;
     }
+    return true;
+}
+
+void Startup::decideWindowMode()
+{
+    core::RunState &state = program_.state();
+    const core::WindowModeChoice choice =
+        core::chooseWindowMode(program_.commandLine(), QFileInfo::exists(program_.path(QStringLiteral("bags.ini"))),
+                               core::displayAt800x600(program_.screen()));
+    state.Window_Mode = choice.windowMode;
+    f00_.Check800();
+    if (choice.debugMode) {
+        state.Debug_Mode = true;
+        state.Window_Mode = false;
+    }
+}
+
+void Startup::run()
+{
+    core::RunState &state = program_.state();
+
+    if (!mayRun())
+        return;
     dbg();
     state.Users_Exist = false;
     program_.zastavka().showCentred();
@@ -70,45 +99,36 @@ void F00::Form_Load()
     dbg();
     // The start window measures its texts while the update server is asked:
     // the first text measured loads the fonts, which takes a while.
-    Get_Mes(true, [this] { layOutBeforeShowing(); });
+    f00_.Get_Mes(true, [this] { f00_.layOutBeforeShowing(); });
     dbg();
     Start_Prog(program_);
     program_.Write_Trace();
-    UsersList();
+    f00_.UsersList();
     program_.Write_Trace();
     program_.Write_Trace();
 
-    // The window mode, decided once for the run.
-    const core::WindowModeChoice choice =
-        core::chooseWindowMode(program_.commandLine(), QFileInfo::exists(program_.path(QStringLiteral("bags.ini"))),
-                               core::displayAt800x600(program_.screen()));
-    state.Window_Mode = choice.windowMode;
-    Check800();
-    if (choice.debugMode) {
-        state.Debug_Mode = true;
-        state.Window_Mode = false;
-    }
+    decideWindowMode();
     dbg();
 
     if (state.Window_Mode) {
-        Picture2->hide();
-        setWindowedSize();
-        setWindowState(Qt::WindowNoState);
-        kit::giveCaptionBar(this);
+        f00_.Picture2->hide();
+        f00_.setWindowedSize();
+        f00_.setWindowState(Qt::WindowNoState);
+        kit::giveCaptionBar(&f00_);
     }
     program_.setUpWorkspaceWindows();
     dbg();
 
     if (!state.Window_Mode)
-        coverTheScreen();
+        f00_.coverTheScreen();
     program_.zastavka().hideForGood();
-    show();
+    f00_.show();
     // The workspaces are loaded as soon as the start window has been painted.
-    loadWorkspacesAfterFirstPaint();
+    f00_.loadWorkspacesAfterFirstPaint();
     dbg();
 
     if (state.Itogi_Due)
-        offerWeeklyResults(ResultsDueText);
+        f00_.offerWeeklyResults(ResultsDueText);
     dbg();
 }
 

@@ -1,6 +1,7 @@
 #include "app/users_page.h"
 
 #include "app/f00.h"
+#include "app/pages.h"
 #include "app/program.h"
 #include "core/passwords.h"
 #include "core/settings.h"
@@ -96,14 +97,14 @@ bool UsersPage::buildUsersPage()
 void UsersPage::buildGreetingPage()
 {
     // The greeting's box is made with the first greeting: until then page 0 is empty.
-    new QVBoxLayout(f00_.ATab->page(0));
+    new QVBoxLayout(f00_.ATab->page(Page::Greeting));
 }
 
 void UsersPage::makeGreetingBox()
 {
     if (Text1)
         return;
-    QWidget *page = f00_.ATab->page(0);
+    QWidget *page = f00_.ATab->page(Page::Greeting);
     Text1 = new QTextEdit(page);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setAcceptRichText(false);
@@ -122,7 +123,7 @@ void UsersPage::makeGreetingBox()
 
 void UsersPage::layOutUsersPage()
 {
-    QWidget *page = f00_.ATab->page(1);
+    QWidget *page = f00_.ATab->page(Page::Users);
     auto *layout = new QVBoxLayout(page);
 
     Label2 = new QLabel(QStringLiteral("Зарегистрированные пользователи:"), page);
@@ -202,7 +203,7 @@ void UsersPage::showGreeting(const QString &name)
     makeGreetingBox();
     Text1->setPlainText(greeting(name));
     Text1->show();
-    f00_.ATab->setTab(0);
+    f00_.ATab->setTab(Page::Greeting);
 }
 
 QString UsersPage::selectedName() const
@@ -229,7 +230,7 @@ void UsersPage::XpB3_Click()
     if (!filled)
         UsersList();
     disableEntryButtons();
-    f00_.ATab->setTab(1);
+    f00_.ATab->setTab(Page::Users);
     f00_.ATab->show();
     f00_.dbg();
 }

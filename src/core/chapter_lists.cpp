@@ -2,7 +2,7 @@
 // of the chapter's recording in its folder: the chapter's number where it has
 // one, its title, a blank and the speed of the recording in percent of normal
 // speech, rising through the book.
-#include "core/audio.h"
+#include "core/chapter_lists.h"
 
 namespace core {
 

@@ -2,6 +2,7 @@
 
 #include "core/audio.h"
 #include "core/book_titles.h"
+#include "core/chapter_lists.h"
 #include "core/ebooks.h"
 #include "core/runtime.h"
 #include "goals/f02.h"
@@ -62,8 +63,7 @@ platform::CaptionButton *Abilities::makeBackButton(int member, int page)
 
 void Abilities::buildMenuPage()
 {
-    QWidget *page = f02_.ATab->page(Page::AbilitiesMenu);
-    QVBoxLayout *layout = f02_.pageLayout(Page::AbilitiesMenu);
+    const auto [page, layout] = f02_.pageToFill(Page::AbilitiesMenu);
     kit::addHeading(layout, QStringLiteral("Title31"), DevelopingAbilities);
     kit::addText(layout, QStringLiteral(
         "Этот раздел будет расти постепенно: в нём шаг за шагом появятся новые блоки для развития ваших "
@@ -85,8 +85,7 @@ void Abilities::buildMenuPage()
 
 void Abilities::buildSpeedListeningPage()
 {
-    QWidget *page = f02_.ATab->page(Page::SpeedListening);
-    QVBoxLayout *layout = f02_.pageLayout(Page::SpeedListening);
+    const auto [page, layout] = f02_.pageToFill(Page::SpeedListening);
     kit::addHeading(layout, QStringLiteral("Title32"), SpeedListening);
     RTB1 = new platform::RichTextBox(page);
     RTB1->setObjectName(QStringLiteral("RTB1"));
@@ -97,8 +96,7 @@ void Abilities::buildSpeedListeningPage()
 
 void Abilities::buildSpeedReadingPage()
 {
-    QWidget *page = f02_.ATab->page(Page::SpeedReading);
-    QVBoxLayout *layout = f02_.pageLayout(Page::SpeedReading);
+    const auto [page, layout] = f02_.pageToFill(Page::SpeedReading);
     kit::addHeading(layout, QStringLiteral("Title33"), DevelopingAbilities);
     kit::addText(layout, QStringLiteral("Извините, этот блок находится в разработке. Если вы зарегистрируетесь на "
                                         "сайте, "));
@@ -113,8 +111,7 @@ void Abilities::buildSpeedReadingPage()
 
 void Abilities::buildAudiobooksPage()
 {
-    QWidget *page = f02_.ATab->page(Page::Audiobooks);
-    QVBoxLayout *layout = f02_.pageLayout(Page::Audiobooks);
+    const auto [page, layout] = f02_.pageToFill(Page::Audiobooks);
     kit::addHeading(layout, QStringLiteral("Title34"), SpeedListening);
     RTB2 = new platform::RichTextBox(page);
     RTB2->setObjectName(QStringLiteral("RTB2"));
@@ -131,8 +128,7 @@ void Abilities::buildAudiobooksPage()
 
 void Abilities::buildChaptersPage()
 {
-    QWidget *page = f02_.ATab->page(Page::Chapters);
-    QVBoxLayout *layout = f02_.pageLayout(Page::Chapters);
+    const auto [page, layout] = f02_.pageToFill(Page::Chapters);
     kit::addHeading(layout, QStringLiteral("Title35"), SpeedListening);
     kit::addText(layout, QStringLiteral(
         "Здесь Вы можете прослушать аудиокнигу в ускоренном чтении. Для это выберите главу из списка нажмите на "

@@ -76,8 +76,7 @@ Declaring::~Declaring() = default;
 
 void Declaring::buildFirstWay()
 {
-    QWidget *page = f02_.ATab->page(Page::Declaring);
-    QVBoxLayout *layout = f02_.pageLayout(Page::Declaring);
+    const auto [page, layout] = f02_.pageToFill(Page::Declaring);
     kit::addHeading(layout, QStringLiteral("Label24"), Title);
     kit::addNamedText(layout, QStringLiteral("Label23"),
               QStringLiteral("Цели выбраны и проверены. Теперь важно заявить о них себе и Жизни: чем чаще и "
@@ -121,8 +120,7 @@ void Declaring::buildFirstWay()
 
 void Declaring::buildSecondWay()
 {
-    QWidget *page = f02_.ATab->page(Page::Visualisation);
-    QVBoxLayout *layout = f02_.pageLayout(Page::Visualisation);
+    const auto [page, layout] = f02_.pageToFill(Page::Visualisation);
     kit::addHeading(layout, QStringLiteral("Label42"), Title + QStringLiteral(" (2 способ)"));
     layout->addWidget(kit::boldCaption(FinalGoalsCaption, page, QStringLiteral("Label43")));
     List8 = goalsList(page, QStringLiteral("List8"));
@@ -152,8 +150,7 @@ void Declaring::buildSecondWay()
 
 void Declaring::buildGallery()
 {
-    QWidget *page = f02_.ATab->page(Page::PictureGallery);
-    QVBoxLayout *layout = f02_.pageLayout(Page::PictureGallery);
+    const auto [page, layout] = f02_.pageToFill(Page::PictureGallery);
     layout->setSpacing(4);
     kit::addHeading(layout, QStringLiteral("Label46"), ThirdWayTitle);
     kit::addText(layout, QStringLiteral("Третий способ - подобрать к каждой цели картинку, которая о ней напоминает, "
@@ -206,8 +203,7 @@ void Declaring::buildGallery()
 
 void Declaring::buildChosenPicture()
 {
-    QWidget *page = f02_.ATab->page(Page::ChosenPicture);
-    QVBoxLayout *layout = f02_.pageLayout(Page::ChosenPicture);
+    const auto [page, layout] = f02_.pageToFill(Page::ChosenPicture);
     kit::addHeading(layout, QStringLiteral("Label52"), ThirdWayTitle);
     kit::addNamedText(layout, QStringLiteral("Label53"),
               QStringLiteral("Это одна из ваших целей. Помните об этом? Ощутите удовольствия от ее реализации."));

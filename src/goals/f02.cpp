@@ -11,6 +11,7 @@
 #include "goals/near_and_far_goals.h"
 #include "goals/obstacles.h"
 #include "goals/self_esteem.h"
+#include "goals/self_esteem_journals.h"
 #include "goals/week.h"
 #include "goals/wishes.h"
 #include "kit/page_kit.h"
@@ -70,6 +71,8 @@ F02::F02(core::Runtime &runtime) : LargeWindow(runtime)
     week_ = std::make_unique<Week>(runtime, *this);
     obstacles_ = std::make_unique<Obstacles>(runtime, *this);
     selfEsteem_ = std::make_unique<SelfEsteem>(runtime, *this);
+    // After the self-esteem block: the journals' pages carry its "next" and "back" buttons.
+    selfEsteemJournals_ = std::make_unique<SelfEsteemJournals>(runtime, *this);
     abilities_ = std::make_unique<Abilities>(runtime, *this);
 
     connect(&runtime.userEvents(), &core::UserEvents::currentUserChanged, this, &F02::currentUserChanged);
@@ -107,6 +110,11 @@ QVBoxLayout *F02::pageLayout(int page) const
     return page >= 0 && page < Page::ContentCount ? pageLayouts_[page] : nullptr;
 }
 
+kit::PageToFill F02::pageToFill(int page) const
+{
+    return {ATab->page(page), pageLayout(page)};
+}
+
 void F02::Form_Load()
 {
     workspaceWindowSetUp();
@@ -129,6 +137,7 @@ void F02::currentUserChanged()
     nearAndFarGoals_->currentUserChanged();
     week_->currentUserChanged();
     selfEsteem_->currentUserChanged();
+    selfEsteemJournals_->currentUserChanged();
     declaring_->currentUserChanged();
     goalBenefits_->currentUserChanged();
     runtime_.windows().hideCalendar();
@@ -222,7 +231,7 @@ void F02::openWeeklyResults()
 
 void F02::journalDateChosen(int kalTarget, const QDate &date)
 {
-    selfEsteem_->journalDatePicked(kalTarget, date);
+    selfEsteemJournals_->journalDatePicked(kalTarget, date);
 }
 
 void F02::loadAbilityTexts(const QString &speedListeningFile, const QString &audiobooksFile)

@@ -16,7 +16,10 @@ class QPixmap;
 class QVBoxLayout;
 
 namespace core { class Runtime; }
-namespace kit { class PagePane; }
+namespace kit {
+class PagePane;
+struct PageToFill;
+}
 namespace platform {
 class CaptionButton;
 class ClickableLabel;
@@ -33,6 +36,7 @@ class MainGoals;
 class NearAndFarGoals;
 class Obstacles;
 class SelfEsteem;
+class SelfEsteemJournals;
 class Week;
 class Wishes;
 
@@ -127,6 +131,8 @@ public:
 
     // The layout of a content page (0 to 35), under its header picture.
     QVBoxLayout *pageLayout(int page) const;
+    // A content page with its layout, as its room's builder begins with it.
+    kit::PageToFill pageToFill(int page) const;
 
     GoalsMenu &menu() { return *menu_; }
     Wishes &wishes() { return *wishes_; }
@@ -137,6 +143,7 @@ public:
     Week &week() { return *week_; }
     NearAndFarGoals &nearAndFarGoals() { return *nearAndFarGoals_; }
     SelfEsteem &selfEsteem() { return *selfEsteem_; }
+    SelfEsteemJournals &selfEsteemJournals() { return *selfEsteemJournals_; }
     Abilities &abilities() { return *abilities_; }
 
     platform::PageControl *ATab = nullptr;
@@ -183,6 +190,7 @@ private:
     std::unique_ptr<Week> week_;
     std::unique_ptr<Obstacles> obstacles_;
     std::unique_ptr<SelfEsteem> selfEsteem_;
+    std::unique_ptr<SelfEsteemJournals> selfEsteemJournals_;
     std::unique_ptr<Abilities> abilities_;
 };
 

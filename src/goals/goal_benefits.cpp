@@ -58,8 +58,7 @@ GoalBenefits::GoalBenefits(core::Runtime &runtime, F02 &f02)
 
 void GoalBenefits::buildInnerBlocks()
 {
-    QWidget *page = f02_.ATab->page(Page::InnerBlocks);
-    QVBoxLayout *layout = f02_.pageLayout(Page::InnerBlocks);
+    const auto [page, layout] = f02_.pageToFill(Page::InnerBlocks);
     kit::addHeading(layout, QStringLiteral("Label96"), QStringLiteral("Проверим свои цели на отсутствие внутренних блокировок"));
     kit::addNamedText(layout, QStringLiteral("Label1(23)"),
               QStringLiteral("Бывает, что цель желанна, а дело не движется. Часто мешают скрытые выгоды: то, чем "
@@ -82,8 +81,7 @@ void GoalBenefits::buildInnerBlocks()
 
 void GoalBenefits::buildBenefits()
 {
-    QWidget *page = f02_.ATab->page(Page::GoalBenefits);
-    QVBoxLayout *layout = f02_.pageLayout(Page::GoalBenefits);
+    const auto [page, layout] = f02_.pageToFill(Page::GoalBenefits);
     kit::addHeading(layout, QStringLiteral("Label100"), QStringLiteral("Ищем скрытые выгоды"));
     kit::addNamedText(layout, QStringLiteral("Label99"),
               QStringLiteral("Найдите для этой цели не меньше пяти скрытых выгод или страхов. Будьте искренни: "
@@ -130,8 +128,7 @@ void GoalBenefits::buildBenefits()
 
 void GoalBenefits::buildDecision()
 {
-    QWidget *page = f02_.ATab->page(Page::BenefitsDecision);
-    QVBoxLayout *layout = f02_.pageLayout(Page::BenefitsDecision);
+    const auto [page, layout] = f02_.pageToFill(Page::BenefitsDecision);
     kit::addHeading(layout, QStringLiteral("Label106"), QStringLiteral("Отрабатываем  скрытые выгоды"));
     kit::addNamedText(layout, QStringLiteral("Label107"),
               QStringLiteral("Теперь для каждой цели решите, что для вас важнее: оставить её скрытые выгоды или "

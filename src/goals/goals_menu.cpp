@@ -32,8 +32,7 @@ GoalsMenu::GoalsMenu(core::Runtime &runtime, F02 &f02) : QObject(&f02), runtime_
 
 void GoalsMenu::buildGoalsMenu()
 {
-    QWidget *page = f02_.ATab->page(GoalsMenuPage);
-    QVBoxLayout *layout = f02_.pageLayout(GoalsMenuPage);
+    const auto [page, layout] = f02_.pageToFill(GoalsMenuPage);
     kit::addText(layout, QStringLiteral("Здесь мы  вместе будем  идти к реализации ваших целей и желаний. Вся "
                                    "деятельность  по достижению желанного результата  разбивается на "
                                    "несколько этапов, а именно:"));
@@ -67,8 +66,7 @@ void GoalsMenu::buildGoalsMenu()
 
 void GoalsMenu::buildRegistrationPrompt()
 {
-    QWidget *page = f02_.ATab->page(PromptPage);
-    QVBoxLayout *layout = f02_.pageLayout(PromptPage);
+    const auto [page, layout] = f02_.pageToFill(PromptPage);
     kit::addHeading(layout, QStringLiteral("Label1"), QStringLiteral("Внимание!"));
     kit::addText(layout, QStringLiteral("Поскольку работа с целями  предполагает запись промежуточных результатов, то "
                                    "рекомендуем вам обязательно зарегистрироваться и ввести пароль – во избежание  "

@@ -73,8 +73,7 @@ MainGoals::MainGoals(core::Runtime &runtime, F02 &f02)
 
 void MainGoals::buildWishListPage()
 {
-    QWidget *page = f02_.ATab->page(Page::WishList);
-    QVBoxLayout *layout = f02_.pageLayout(Page::WishList);
+    const auto [page, layout] = f02_.pageToFill(Page::WishList);
     Label334 = kit::addHeading(layout, QStringLiteral("Label334"), QStringLiteral("Выбираем цели"));
     kit::addText(layout, QStringLiteral(
         "Здесь мы предлагаем вам выбрать из ваших желаний  самые важные. Их количество должно быть не более пяти, "
@@ -124,8 +123,7 @@ void MainGoals::buildWishListPage()
 
 void MainGoals::buildMainGoalsPage()
 {
-    QWidget *page = f02_.ATab->page(Page::MainGoals);
-    QVBoxLayout *layout = f02_.pageLayout(Page::MainGoals);
+    const auto [page, layout] = f02_.pageToFill(Page::MainGoals);
     Label335 = kit::addHeading(layout, QStringLiteral("Label335"), QString());
     layout->addWidget(listCaption(page, QStringLiteral("Label101")));
     QListWidget *list = makeList(page, QStringLiteral("List101"));
@@ -162,8 +160,7 @@ void MainGoals::buildMainGoalsPage()
 
 void MainGoals::buildEditPage()
 {
-    QWidget *page = f02_.ATab->page(Page::EditGoals);
-    QVBoxLayout *layout = f02_.pageLayout(Page::EditGoals);
+    const auto [page, layout] = f02_.pageToFill(Page::EditGoals);
     Label30 = makeReadingLink(program_, f02_, page, QStringLiteral("Label30"), 0,
                               QStringLiteral("Убираем или изменяем цель"));
     QFont font = Label30->font();

@@ -133,8 +133,7 @@ NearAndFarGoals::NearAndFarGoals(core::Runtime &runtime, F02 &f02)
 
 void NearAndFarGoals::buildGoalsPage()
 {
-    QWidget *page = f02_.ATab->page(Page::NearAndFarGoals);
-    QVBoxLayout *layout = f02_.pageLayout(Page::NearAndFarGoals);
+    const auto [page, layout] = f02_.pageToFill(Page::NearAndFarGoals);
     kit::addHeading(layout, QStringLiteral("Label336"), QStringLiteral("Разделим цели на дальние и ближние"));
     kit::addText(layout, QStringLiteral(
         "Ближние цели - те, что могут исполниться за несколько дней или месяцев; дальние требуют лет. Перенесите в "
@@ -205,8 +204,7 @@ void NearAndFarGoals::buildGoalsPage()
 
 void NearAndFarGoals::buildStagesPage()
 {
-    QWidget *page = f02_.ATab->page(Page::Stages);
-    QVBoxLayout *layout = f02_.pageLayout(Page::Stages);
+    const auto [page, layout] = f02_.pageToFill(Page::Stages);
     Label36 = kit::addHeading(layout, QStringLiteral("Label36"), QString());
 
     auto *grid = new QGridLayout;

@@ -16,8 +16,7 @@ namespace goals {
 
 Obstacles::Obstacles(core::Runtime &program, F02 &f02) : QObject(&f02)
 {
-    QWidget *page = f02.ATab->page(Page::Obstacles);
-    QVBoxLayout *layout = f02.pageLayout(Page::Obstacles);
+    const auto [page, layout] = f02.pageToFill(Page::Obstacles);
     auto linkLabel = [&](const char *label, const QString &caption) {
         return makeReadingLink(program, f02, page, QLatin1String(label), -1, caption);
     };

@@ -1,19 +1,15 @@
 #pragma once
 
 #include "core/coded_lines.h"
-#include "goals/journals.h"
+#include "goals/scrol_journal.h"
 
 #include <QObject>
 #include <QString>
 
 #include <array>
-#include <memory>
 #include <vector>
 
-class QDate;
-class QGridLayout;
 class QLabel;
-class QScrollBar;
 class QVBoxLayout;
 
 namespace core { class Runtime; }
@@ -55,25 +51,21 @@ const EsteemButton *findButton(const std::vector<EsteemButton> &buttons, int mem
 // The page a back button shows, by its member alone.
 int backPage(int member);
 
-// The journal buttons XpB93.
-enum class JournalStep { AddRow, NextPage, PreviousPage };
-struct JournalButton {
-    int member;
-    int onPage;
-    QString caption;
-    JournalStep step;
-    int journal;   // 1 to 5
-};
-const std::vector<JournalButton> &journalButtons();
-
-// The self-esteem techniques and journals, pages 20 to 30: the menu, the
-// traits, the motto and the roles (131.dat to 133.dat), the five journals
-// (134.dat to 138.dat) and the recording of page 30.
+// The self-esteem block, pages 20 to 30, and its techniques: the menu (page
+// 20), the traits, the motto and the roles (pages 21 to 23, 131.dat to
+// 133.dat) and the recording of page 30. The journals' pages are the
+// journals' room (SelfEsteemJournals).
+//
+// The menu, "next" and "back" buttons (XpB90 to XpB92) lead through the whole
+// block: each saves what its page holds and loads what the page it shows
+// holds, a journal's rows as well as a technique's cells. The ones standing
+// on a journal page are made as that room lays the page out (placePageButtons).
 class SelfEsteem final : public QObject {
     Q_OBJECT
 public:
-    static constexpr int CellCount = 63;
-    // The texts the cells of the fixed pages show before anything is stored.
+    // The techniques' cells, Text6(0) to Text6(32); the journals' follow.
+    static constexpr int CellCount = 33;
+    // The texts the cells show before anything is stored.
     static QString initialText(int cell);
 
     SelfEsteem(core::Runtime &runtime, F02 &f02);
@@ -82,46 +74,25 @@ public:
     void XpB90_Click(int member);
     void XpB91_Click(int member);
     void XpB92_Click(int member);
-    void XpB93_Click(int member);
-    void XpB94_Click(int member);
-    void Text6_Click(int cell);
     void XpB95_Click();
-    // The exports of journals 1, 2 and 5 (members 7, 8 and 9), each saving its journal first.
-    void SD1_Click(int member);
 
-    // The fixed pages: their file into their cells, and back.
+    // The techniques' pages: their file into their cells, and back.
     void readPage(EsteemData page);
     Scrol_Journal::SaveResult savePage(EsteemData page);
 
-    void Load_Scrol1() { journal(1).load(); }
-    void Load_Scrol2() { journal(2).load(); }
-    void Load_Scrol3() { journal(3).load(); }
-    void Load_Scrol4() { journal(4).load(); }
-    void Load_Scrol5() { journal(5).load(); }
-    Scrol_Journal::SaveResult Save_Scrol1() { return journal(1).save(); }
-    Scrol_Journal::SaveResult Save_Scrol2() { return journal(2).save(); }
-    Scrol_Journal::SaveResult Save_Scrol3() { return journal(3).save(); }
-    Scrol_Journal::SaveResult Save_Scrol4() { return journal(4).save(); }
-    Scrol_Journal::SaveResult Save_Scrol5() { return journal(5).save(); }
-    Scrol_Journal &journal(int number) { return *journals_[number - 1]; }
+    // Makes the "back" and "next" buttons that stand on the page and lays them
+    // out in a row at the foot of its layout.
+    void placePageButtons(QVBoxLayout *layout, int page);
 
-    // The date picker's choice for codes 3 to 6: the date of the row that the
-    // journal shows now. Other codes are not the journals'.
-    void journalDatePicked(int kalTarget, const QDate &date);
-
-    // A change of user: every cell shows its initial text, the journals are
-    // empty and no file counts as read for the new user.
+    // A change of user: every cell shows its initial text and no file counts
+    // as read for the new user.
     void currentUserChanged();
 
     std::array<TextCell *, CellCount> Text6{};
     std::array<platform::CaptionButton *, 9> XpB90{};    // 1 to 8
     std::array<platform::CaptionButton *, 8> XpB91{};    // 0 to 7; 8 stands on the abilities menu
     std::array<platform::CaptionButton *, 7> XpB92{};    // 0 to 6; 7 to 10 stand on the abilities pages
-    std::array<platform::CaptionButton *, 7> XpB93{};
-    std::array<platform::CaptionButton *, 4> XpB94{};
-    std::array<platform::CaptionButton *, 10> SD1{};     // 7 to 9: the exports of journals 1, 2 and 5
     platform::CaptionButton *XpB95 = nullptr;
-    std::array<QScrollBar *, 5> Scrol{};                  // Scrol1 to Scrol5
 
 private:
     struct FixedPage {
@@ -135,24 +106,17 @@ private:
 
     TextCell *makeCell(int cell, QWidget *page);
     static QLabel *addPageHeading(QVBoxLayout *layout, int page);
-    void placePageButtons(QVBoxLayout *layout, int page);
     void buildMenuPage();
     void buildTraitsPage();
     void buildMottoPage();
     void buildRolesPage();
-    void buildNeedsIntroPage();
     void buildEnergyPage();
-    // The journal pages 24, 25, 27, 28 and 29 (self_esteem_journals.cpp).
-    void buildJournalPage(const JournalDescription &description, const QString &subHeading,
-                          const QString &guidance, int link, const QString &linkCaption);
-    void buildJournalPages();
 
     core::Runtime &runtime_;
     F02 &f02_;
     core::CodedLinesFile traits_;
     core::CodedLinesFile motto_;
     core::CodedLinesFile roles_;
-    std::array<std::unique_ptr<Scrol_Journal>, 5> journals_;
 };
 
 } // namespace goals

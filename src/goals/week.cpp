@@ -137,8 +137,7 @@ Week::Week(core::Runtime &runtime, F02 &f02)
 
 void Week::buildIntroPage()
 {
-    QWidget *page = f02_.ATab->page(Page::WeekIntro);
-    QVBoxLayout *layout = f02_.pageLayout(Page::WeekIntro);
+    const auto [page, layout] = f02_.pageToFill(Page::WeekIntro);
     kit::addHeading(layout, QStringLiteral("Label62"), WeekTitle);
     kit::addText(layout, QStringLiteral(
         "Теперь, когда цели поставлены, спланируйте конкретные шаги к своим ближним и дальним целям на следующую "
@@ -160,8 +159,7 @@ void Week::buildIntroPage()
 
 void Week::buildPlanPage()
 {
-    QWidget *page = f02_.ATab->page(Page::WeekPlan);
-    QVBoxLayout *column = f02_.pageLayout(Page::WeekPlan);
+    const auto [page, column] = f02_.pageToFill(Page::WeekPlan);
     kit::addHeading(column, QStringLiteral("Label65"), WeekTitle);
 
     auto *dates = new QHBoxLayout;
@@ -227,8 +225,7 @@ void Week::buildPlanPage()
 
 void Week::buildResultsPage()
 {
-    QWidget *page = f02_.ATab->page(Page::WeekResults);
-    QVBoxLayout *column = f02_.pageLayout(Page::WeekResults);
+    const auto [page, column] = f02_.pageToFill(Page::WeekResults);
     kit::addHeading(column, QStringLiteral("Label66"), QStringLiteral("Подводим итоги работы за неделю!"));
     column->addWidget(kit::pageText(QStringLiteral(
         "Если неделя закончилась, то обязательно нужно  подвести ее итоги.  Если неделя не закончилась, то "

@@ -131,8 +131,7 @@ Wishes::Wishes(core::Runtime &runtime, F02 &f02)
 
 void Wishes::buildSpheresPage()
 {
-    QWidget *page = f02_.ATab->page(Page::Spheres);
-    QVBoxLayout *layout = f02_.pageLayout(Page::Spheres);
+    const auto [page, layout] = f02_.pageToFill(Page::Spheres);
     kit::addHeading(layout, QStringLiteral("Label3(0)"), QStringLiteral("Выбираем цели"));
     kit::addText(layout, QStringLiteral("Все цели, которые ставят перед собой люди, можно разделить на несколько  больших "
                                    "групп.  Выберите те цели,  которые интересует вас сегодня больше всего, и нажмите "
@@ -162,8 +161,7 @@ void Wishes::buildSpheresPage()
 
 void Wishes::buildWishesPage()
 {
-    QWidget *page = f02_.ATab->page(Page::Wishes);
-    QVBoxLayout *layout = f02_.pageLayout(Page::Wishes);
+    const auto [page, layout] = f02_.pageToFill(Page::Wishes);
     Label333 = kit::addHeading(layout, QStringLiteral("Label333"), QString());
     kit::addText(layout, QStringLiteral(
         "Запишите   все ваши желания. Откорректируйте текст. Затем расположите ваши желания по степени важности для "

@@ -26,6 +26,13 @@ struct PageFrame {
 };
 PageFrame framePage(QWidget *page, const QString &headerName = QString());
 
+// A framed page as the room that owns it fills it: the page, which its
+// controls are made on, and its column, which they are laid out in.
+struct PageToFill {
+    QWidget *page = nullptr;
+    QVBoxLayout *layout = nullptr;
+};
+
 // A heading in large bold dark blue letters; the text is shown as given.
 QLabel *addHeading(QBoxLayout *layout, const QString &name, const QString &text);
 // A paragraph of plain text, wrapped to the page's width.

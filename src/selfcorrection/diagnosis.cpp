@@ -39,10 +39,10 @@ const char16_t *pairPart(int page)
 
 QVBoxLayout *startPage(F01 &f01, int page, const QString &heading)
 {
-    QVBoxLayout *layout = f01.pageLayout(page);
+    const auto [widget, layout] = f01.pageToFill(page);
     layout->setContentsMargins(24, 12, 24, 12);
     layout->setSpacing(7);
-    QLabel *label = kit::pageHeading(heading, f01.ATab->page(page));
+    QLabel *label = kit::pageHeading(heading, widget);
     label->setObjectName(QStringLiteral("heading"));
     layout->addWidget(label);
     return layout;
@@ -155,17 +155,9 @@ void Diagnosis::addButtonRow(int page, QBoxLayout *layout, platform::CaptionButt
         row->addWidget(own);
     f01_.pageTurns().placeMembers(page, row);
     row->addStretch();
-    f01_.dispatchers().placeMembers(page, row);
-    layout->addLayout(row);
     // The dispatchers' captions are long: two lines each, side by side.
-    for (int i = 0; i < Dispatchers::XpB74Count; ++i) {
-        if (Dispatchers::XpB74Members[i].sitsOn == page)
-            kit::fitButton(f01_.dispatchers().XpB74[i], 190, 40);
-    }
-    for (int i = 0; i < Dispatchers::XpB86Count; ++i) {
-        if (Dispatchers::XpB86Members[i].sitsOn == page)
-            kit::fitButton(f01_.dispatchers().XpB86[i], 90, 40);
-    }
+    f01_.dispatchers().placeMembersSideBySide(page, row);
+    layout->addLayout(row);
 }
 
 void Diagnosis::buildProblemsPage()
@@ -288,11 +280,7 @@ void Diagnosis::buildResultPage(int number)
     layout->addWidget(kit::pageText(texts::NextSteps, page));
     layout->addStretch();
     addButtonRow(number, layout);
-    if (number == 55) {
-        // Two of each dispatcher stand on this page and act alike: one is shown.
-        f01_.dispatchers().XpB74[44]->hide();
-        f01_.dispatchers().XpB86[32]->hide();
-    }
+    f01_.dispatchers().showOneOfEachTwin(number);
 }
 
 void Diagnosis::readProblems()

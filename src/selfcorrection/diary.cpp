@@ -156,8 +156,7 @@ Diary::~Diary() = default;
 
 void Diary::buildIntroduction()
 {
-    QWidget *page = f01_.ATab->page(Page::DiaryIntro);
-    QVBoxLayout *layout = f01_.pageLayout(Page::DiaryIntro);
+    const auto [page, layout] = f01_.pageToFill(Page::DiaryIntro);
     layout->addWidget(kit::pageHeading(QStringLiteral("Ведем Дневник самонаблюдений"), page));
     RTB1 = new platform::RichTextBox(page);
     RTB1->setObjectName(QStringLiteral("RTB1"));
@@ -224,9 +223,8 @@ void Diary::makeExportButton(QWidget *page, int index)
 
 void Diary::buildTableForm()
 {
-    QWidget *page = f01_.ATab->page(Page::TableDiary);
+    const auto [page, layout] = f01_.pageToFill(Page::TableDiary);
     makeExportButton(page, 2);
-    QVBoxLayout *layout = f01_.pageLayout(Page::TableDiary);
     layout->addWidget(kit::pageHeading(QStringLiteral("Табличная форма Дневника самонаблюдений"), page));
     layout->addWidget(kit::pageText(TableNote, page));
 
@@ -258,9 +256,8 @@ void Diary::buildTableForm()
 
 void Diary::buildExpandedForm()
 {
-    QWidget *page = f01_.ATab->page(Page::ExpandedDiary);
+    const auto [page, layout] = f01_.pageToFill(Page::ExpandedDiary);
     makeExportButton(page, 3);
-    QVBoxLayout *layout = f01_.pageLayout(Page::ExpandedDiary);
     layout->addWidget(kit::pageHeading(QStringLiteral("Развернутая форма Дневника самонаблюдений"), page));
     layout->addWidget(kit::pageText(ExpandedNote, page));
     layout->addWidget(kit::pageText(ExpandedExplanation, page));

@@ -1,6 +1,7 @@
 #include "selfcorrection/dispatchers.h"
 
 #include "core/audio.h"
+#include "kit/page_kit.h"
 #include "platform/caption_button.h"
 #include "platform/page_control.h"
 #include "selfcorrection/diary.h"
@@ -9,6 +10,8 @@
 
 #include <QBoxLayout>
 #include <QFontMetrics>
+
+#include <string_view>
 
 namespace selfcorrection {
 
@@ -33,6 +36,13 @@ constexpr Dispatchers::Member next(int sitsOn) { return {sitsOn, Next, Step::Non
 constexpr Dispatchers::Member meditation(const char16_t *caption, int track)
 {
     return {Cleansing, caption, Step::PlayTrack, track, NoPage, nullptr};
+}
+
+// Two members on the same page with the same caption that do the same.
+bool actAlike(const Dispatchers::Member &a, const Dispatchers::Member &b)
+{
+    return a.sitsOn == b.sitsOn && std::u16string_view(a.caption) == std::u16string_view(b.caption)
+           && a.step == b.step && a.track == b.track && a.goesTo == b.goesTo && a.press == b.press;
 }
 
 
@@ -77,6 +87,33 @@ const std::array<Dispatchers::Member, Dispatchers::XpB86Count> Dispatchers::XpB8
 
 Dispatchers::Dispatchers(core::Runtime &runtime, F01 &f01) : runtime_(runtime), f01_(f01)
 {
+}
+
+void Dispatchers::placeMembersSideBySide(int page, QBoxLayout *row)
+{
+    placeMembers(page, row);
+    for (int i = 0; i < XpB74Count; ++i) {
+        if (XpB74Members[i].sitsOn == page)
+            kit::fitButton(XpB74[i], 190, 40);
+    }
+    for (int i = 0; i < XpB86Count; ++i) {
+        if (XpB86Members[i].sitsOn == page)
+            kit::fitButton(XpB86[i], 90, 40);
+    }
+}
+
+void Dispatchers::showOneOfEachTwin(int page)
+{
+    auto hideTwins = [page](const auto &members, const auto &buttons) {
+        for (std::size_t later = 0; later < members.size(); ++later) {
+            for (std::size_t first = 0; first < later; ++first) {
+                if (members[later].sitsOn == page && actAlike(members[first], members[later]) && buttons[later])
+                    buttons[later]->hide();
+            }
+        }
+    };
+    hideTwins(XpB74Members, XpB74);
+    hideTwins(XpB86Members, XpB86);
 }
 
 platform::CaptionButton *Dispatchers::make(const Member &member, const QString &name)

@@ -64,6 +64,12 @@ public:
     // Makes the members of both arrays that sit on the page, in member order,
     // and adds them to the page's layout, each at the right.
     void placeMembers(int page, QBoxLayout *layout);
+    // The same into a row of buttons, side by side: each member two lines
+    // high, the XpB74 members 190 and the XpB86 members 90 wide.
+    void placeMembersSideBySide(int page, QBoxLayout *row);
+    // Where two members of one array stand on the page and act alike (page 55
+    // has two of each), only the first of them is shown.
+    void showOneOfEachTwin(int page);
 
     void XpB74_Click(int index);
     void XpB86_Click(int index);

@@ -65,8 +65,7 @@ QString Encyclopedia::idPath(const QString &name) const
 
 void Encyclopedia::buildListPage()
 {
-    QWidget *page = f01_.ATab->page(Page::Encyclopedia);
-    QVBoxLayout *layout = f01_.pageLayout(Page::Encyclopedia);
+    const auto [page, layout] = f01_.pageToFill(Page::Encyclopedia);
     kit::addHeading(layout, QStringLiteral("Label11_2"), QStringLiteral("Энциклопедия идеализаций"));
     kit::addText(layout, QStringLiteral("Идеализацией мы называем избыточно значимое ожидание: представление о "
                                         "том, какой должна быть жизнь, без исполнения которого человек не "
@@ -97,8 +96,7 @@ void Encyclopedia::buildListPage()
 
 void Encyclopedia::buildCard()
 {
-    QWidget *page = f01_.ATab->page(Page::IdealisationCard);
-    QVBoxLayout *layout = f01_.pageLayout(Page::IdealisationCard);
+    const auto [page, layout] = f01_.pageToFill(Page::IdealisationCard);
     Label11_1 = kit::addHeading(layout, QStringLiteral("Label11_1"), QString());
     Label11_1->setWordWrap(true);
     layout->addSpacing(12);
@@ -119,8 +117,7 @@ void Encyclopedia::buildCard()
 
 void Encyclopedia::buildDocumentPage()
 {
-    QWidget *page = f01_.ATab->page(Page::IdealisationDocument);
-    QVBoxLayout *layout = f01_.pageLayout(Page::IdealisationDocument);
+    const auto [page, layout] = f01_.pageToFill(Page::IdealisationDocument);
     Label11_3 = kit::addHeading(layout, QStringLiteral("Label11_3"), QString());
     Label11_3->setWordWrap(true);
     // The name and, below it, the kind of document: room for both lines.

@@ -102,6 +102,11 @@ QVBoxLayout *F01::pageLayout(int page) const
     return page >= 0 && page < Page::Count ? pageLayouts_[page] : nullptr;
 }
 
+kit::PageToFill F01::pageToFill(int page) const
+{
+    return {ATab->page(page), pageLayout(page)};
+}
+
 void F01::Form_Load()
 {
     workspaceWindowSetUp();

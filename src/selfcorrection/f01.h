@@ -13,7 +13,10 @@ class QPixmap;
 class QVBoxLayout;
 
 namespace core { class Runtime; }
-namespace kit { class PagePane; }
+namespace kit {
+class PagePane;
+struct PageToFill;
+}
 namespace platform {
 class CaptionButton;
 class ClickableLabel;
@@ -115,6 +118,8 @@ public:
 
     // The page layout of a page: a column each room fills.
     QVBoxLayout *pageLayout(int page) const;
+    // The page with its column, as its room's builder begins with it.
+    kit::PageToFill pageToFill(int page) const;
     // The header picture at the top of a content page (0 to 71): Im2 on
     // page 1, a member of Image12 on the others; the start-up dresses them.
     void setHeaderPicture(int page, const QPixmap &picture);

@@ -107,8 +107,7 @@ Library::Library(core::Runtime &runtime, F01 &f01) : runtime_(runtime), f01_(f01
 
 void Library::buildBooksPage()
 {
-    QWidget *page = f01_.ATab->page(Page::Books);
-    QVBoxLayout *layout = f01_.pageLayout(Page::Books);
+    const auto [page, layout] = f01_.pageToFill(Page::Books);
 
     Image12 = new QLabel(page);
     Image12->setObjectName(QStringLiteral("Image12(0)"));
@@ -168,8 +167,7 @@ void Library::buildBooksPage()
 
 void Library::buildReadingOrderPage()
 {
-    QWidget *page = f01_.ATab->page(Page::ReadingOrder);
-    QVBoxLayout *layout = f01_.pageLayout(Page::ReadingOrder);
+    const auto [page, layout] = f01_.pageToFill(Page::ReadingOrder);
 
     auto *top = new QHBoxLayout;
     top->addWidget(pictureLabel(page, QStringLiteral("Im2"), kit::calmPicture(120, 60)));
@@ -228,8 +226,7 @@ void Library::buildReadingOrderPage()
 
 void Library::buildSummaryPage()
 {
-    QWidget *page = f01_.ATab->page(Page::MethodSummary);
-    QVBoxLayout *layout = f01_.pageLayout(Page::MethodSummary);
+    const auto [page, layout] = f01_.pageToFill(Page::MethodSummary);
     TextBox[7] = new platform::RichTextBox(page);
     TextBox[7]->setObjectName(QStringLiteral("TextBox7"));
     layout->addWidget(TextBox[7], 1);

@@ -86,7 +86,8 @@ Listening::Listening(core::Runtime &runtime, F01 &f01)
 
 platform::CaptionButton *Listening::listenButton(int page, const QString &name, const QString &caption)
 {
-    platform::CaptionButton *button = kit::makeButton(f01_.ATab->page(page), name, caption);
+    const auto [widget, layout] = f01_.pageToFill(page);
+    platform::CaptionButton *button = kit::makeButton(widget, name, caption);
     kit::fitButton(button, ButtonWidth, 30);
     int track = 0;
     for (const Recording &recording : Recordings) {
@@ -94,7 +95,7 @@ platform::CaptionButton *Listening::listenButton(int page, const QString &name, 
             track = recording.track;
     }
     connect(button, &QPushButton::clicked, this, [this, track] { core::Play_Track(runtime_, track); });
-    f01_.pageLayout(page)->addWidget(button, 0, Qt::AlignHCenter);
+    layout->addWidget(button, 0, Qt::AlignHCenter);
     return button;
 }
 
@@ -116,7 +117,7 @@ void Listening::buildLectures()
 
 void Listening::buildMeditations()
 {
-    QVBoxLayout *first = f01_.pageLayout(Page::Meditations);
+    const auto [firstPage, first] = f01_.pageToFill(Page::Meditations);
     kit::addHeading(first, QStringLiteral("Label67_0"),
                     QStringLiteral("Аудиозаписи специальных медитаций и настроев (стр. 1 из 2)"));
     kit::addText(first, QStringLiteral("Медитации помогают отпустить старые обиды и освободиться от груза "
@@ -129,14 +130,14 @@ void Listening::buildMeditations()
                                        "сами. Ее можно слушать в женском или в мужском исполнении."));
     listenButton(Page::Meditations, QStringLiteral("Command4_1"), meditationCaption(1));
     first->addStretch();
-    platform::CaptionButton *next = kit::makeButton(f01_.ATab->page(Page::Meditations), QStringLiteral("XpB93_0"),
-                                                    QStringLiteral("      Следующая страница"));
+    platform::CaptionButton *next =
+        kit::makeButton(firstPage, QStringLiteral("XpB93_0"), QStringLiteral("      Следующая страница"));
     kit::fitButton(next, 230);
     connect(next, &QPushButton::clicked, this, [this] { XpB93_Click(0); });
     first->addWidget(next, 0, Qt::AlignRight);
     f01_.dispatchers().placeMembers(Page::Meditations, first);
 
-    QVBoxLayout *second = f01_.pageLayout(Page::MeditationsSecond);
+    const auto [secondPage, second] = f01_.pageToFill(Page::MeditationsSecond);
     kit::addHeading(second, QStringLiteral("Label67_4"),
                     QStringLiteral("Аудиозаписи специальных медитаций и настроев (стр. 2 из 2)"));
     kit::addText(second, QStringLiteral("Вторая медитация в мужском исполнении:"));
@@ -147,9 +148,8 @@ void Listening::buildMeditations()
     kit::addText(second, QStringLiteral("Та же медитация в мужском исполнении:"));
     listenButton(Page::MeditationsSecond, QStringLiteral("Command4_4"), meditationCaption(4));
     second->addStretch();
-    platform::CaptionButton *previous = kit::makeButton(f01_.ATab->page(Page::MeditationsSecond),
-                                                        QStringLiteral("XpB93_1"),
-                                                        QStringLiteral("      Предыдущая страница"));
+    platform::CaptionButton *previous =
+        kit::makeButton(secondPage, QStringLiteral("XpB93_1"), QStringLiteral("      Предыдущая страница"));
     kit::fitButton(previous, 230);
     connect(previous, &QPushButton::clicked, this, [this] { XpB93_Click(1); });
     second->addWidget(previous, 0, Qt::AlignLeft);
@@ -158,13 +158,13 @@ void Listening::buildMeditations()
 
 void Listening::buildRelaxationMenu()
 {
-    QVBoxLayout *layout = f01_.pageLayout(Page::Relaxation);
+    const auto [page, layout] = f01_.pageToFill(Page::Relaxation);
     kit::addHeading(layout, QStringLiteral("Label11_6"), RelaxationHeading);
     kit::addText(layout, QStringLiteral("Здравствуйте!  Здесь вы можете отдохнуть  и немного повеселиться.  "
                                         "Для этого у меня имеются  некоторые возможности.  "
                                         "Я могу помочь вам сделать следующее:"));
     for (int k = 0; k < 5; ++k) {
-        XpB78[std::size_t(k)] = kit::makeButton(f01_.ATab->page(Page::Relaxation), QStringLiteral("XpB78_%1").arg(k),
+        XpB78[std::size_t(k)] = kit::makeButton(page, QStringLiteral("XpB78_%1").arg(k),
                                                 QString::fromUtf16(XpB78Captions[std::size_t(k)]));
         kit::fitButton(XpB78[std::size_t(k)], 360, 32);
         connect(XpB78[std::size_t(k)], &QPushButton::clicked, this, [this, k] { XpB78_Click(k); });
@@ -217,14 +217,13 @@ void Listening::buildRelaxationPages()
 
 void Listening::buildJokes()
 {
-    QVBoxLayout *jokes = f01_.pageLayout(Page::Joke);
+    const auto [jokesPage, jokes] = f01_.pageToFill(Page::Joke);
     kit::addHeading(jokes, QStringLiteral("Heading9"), RelaxationHeading);
     kit::addText(jokes, QStringLiteral("Улыбка - лучшее лекарство от переживаний. Вот анекдот для вас:"));
-    TextBox9 = new platform::RichTextBox(f01_.ATab->page(Page::Joke));
+    TextBox9 = new platform::RichTextBox(jokesPage);
     TextBox9->setObjectName(QStringLiteral("TextBox9"));
     jokes->addWidget(TextBox9, 1);
-    platform::CaptionButton *next = kit::makeButton(f01_.ATab->page(Page::Joke), QStringLiteral("XpB49"),
-                                                    QStringLiteral("Следующий анекдот"));
+    platform::CaptionButton *next = kit::makeButton(jokesPage, QStringLiteral("XpB49"), QStringLiteral("Следующий анекдот"));
     kit::fitButton(next, 230);
     connect(next, &QPushButton::clicked, this, &Listening::XpB49_Click);
     jokes->addWidget(next, 0, Qt::AlignHCenter);
@@ -233,16 +232,16 @@ void Listening::buildJokes()
     const std::array<int, 5> backPages = {Page::MuscleRelaxation, Page::GuidedMeditations, Page::Joke,
                                           Page::Laughter, Page::GoodDayMood};
     for (int k = 0; k < 5; ++k) {
-        const int page = backPages[std::size_t(k)];
-        QVBoxLayout *layout = f01_.pageLayout(page);
-        if (page != Page::Joke)
+        const int number = backPages[std::size_t(k)];
+        const auto [page, layout] = f01_.pageToFill(number);
+        if (number != Page::Joke)
             layout->addStretch();
-        XpB44[std::size_t(k)] = kit::makeButton(f01_.ATab->page(page), QStringLiteral("XpB44_%1").arg(k),
+        XpB44[std::size_t(k)] = kit::makeButton(page, QStringLiteral("XpB44_%1").arg(k),
                                                 k == 1 || k == 2 ? BackCaption7 : BackCaption8);
         kit::fitButton(XpB44[std::size_t(k)], 300);
         connect(XpB44[std::size_t(k)], &QPushButton::clicked, this, [this, k] { XpB44_Click(k); });
         layout->addWidget(XpB44[std::size_t(k)], 0, Qt::AlignRight);
-        f01_.dispatchers().placeMembers(page, layout);
+        f01_.dispatchers().placeMembers(number, layout);
     }
 }
 

@@ -39,10 +39,10 @@ QString benefitsFileName(const QString &problem)
 
 QVBoxLayout *startPage(F01 &f01, int page, const QString &heading)
 {
-    QVBoxLayout *layout = f01.pageLayout(page);
+    const auto [widget, layout] = f01.pageToFill(page);
     layout->setContentsMargins(24, 12, 24, 12);
     layout->setSpacing(8);
-    layout->addWidget(kit::pageHeading(heading, f01.ATab->page(page)));
+    layout->addWidget(kit::pageHeading(heading, widget));
     return layout;
 }
 

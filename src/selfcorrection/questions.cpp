@@ -36,8 +36,7 @@ const QString Questions::Placeholder = QStringLiteral("Данные не най�
 
 Questions::Questions(core::Runtime &runtime, F01 &f01) : runtime_(runtime), f01_(f01)
 {
-    QWidget *sections = f01.ATab->page(Page::Questions);
-    QVBoxLayout *layout = f01.pageLayout(Page::Questions);
+    const auto [sections, layout] = f01.pageToFill(Page::Questions);
     kit::addHeading(layout, QStringLiteral("Label11_7"), QStringLiteral("Ответы на вопросы"));
     kit::addText(layout, QStringLiteral("Здесь собраны ответы автора на вопросы читателей о самых разных "
                                         "жизненных ситуациях. Выберите раздел, и вы найдете в нем вопросы, "
@@ -58,8 +57,7 @@ Questions::Questions(core::Runtime &runtime, F01 &f01) : runtime_(runtime), f01_
     layout->addStretch();
     f01.dispatchers().placeMembers(Page::Questions, layout);
 
-    QWidget *reader = f01.ATab->page(Page::Answers);
-    QVBoxLayout *answers = f01.pageLayout(Page::Answers);
+    const auto [reader, answers] = f01.pageToFill(Page::Answers);
     Label11_4 = kit::pageHeading(QString(), reader);
     Label11_4->setObjectName(QStringLiteral("Label11_4"));
     answers->addWidget(Label11_4);

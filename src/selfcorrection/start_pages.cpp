@@ -78,8 +78,7 @@ platform::CaptionButton *StartPages::makeButton(int number, const QString &capti
 
 void StartPages::buildRegistrationPage()
 {
-    QWidget *page = f01_.ATab->page(Page::Registration);
-    QVBoxLayout *layout = f01_.pageLayout(Page::Registration);
+    const auto [page, layout] = f01_.pageToFill(Page::Registration);
     layout->setContentsMargins(30, 30, 30, 30);
     layout->setSpacing(16);
     QLabel *heading = kit::pageHeading(QStringLiteral("Внимание!"), page);
@@ -99,8 +98,7 @@ void StartPages::buildRegistrationPage()
 
 void StartPages::buildSelfAnalysisPage()
 {
-    QWidget *page = f01_.ATab->page(Page::SelfAnalysis);
-    QVBoxLayout *layout = f01_.pageLayout(Page::SelfAnalysis);
+    const auto [page, layout] = f01_.pageToFill(Page::SelfAnalysis);
     layout->setContentsMargins(30, 16, 30, 16);
     layout->addWidget(kit::pageHeading(QStringLiteral("Самоанализ причин возникновения переживаний"), page));
     layout->addWidget(kit::pageText(SelfAnalysisIntro, page));
@@ -119,8 +117,7 @@ void StartPages::buildSelfAnalysisPage()
 
 void StartPages::buildStartPage()
 {
-    QWidget *page = f01_.ATab->page(Page::Start);
-    QVBoxLayout *layout = f01_.pageLayout(Page::Start);
+    const auto [page, layout] = f01_.pageToFill(Page::Start);
     layout->setContentsMargins(0, 0, 0, 0);
     startPicture = new platform::ClickableLabel(page);
     startPicture->setObjectName(QStringLiteral("Image1"));

@@ -105,8 +105,7 @@ WorkingOff::~WorkingOff() = default;
 
 void WorkingOff::buildFirstWaysPage()
 {
-    QWidget *page = f01_.ATab->page(Page::WorkingOff);
-    QVBoxLayout *layout = f01_.pageLayout(Page::WorkingOff);
+    const auto [page, layout] = f01_.pageToFill(Page::WorkingOff);
     layout->addWidget(kit::pageHeading(Title, page));
     layout->addWidget(kit::pageText(FirstWaysIntro, page));
     layout->addWidget(kit::pageText(FirstWays, page));
@@ -119,8 +118,7 @@ void WorkingOff::buildFirstWaysPage()
 
 void WorkingOff::buildFurtherWaysPage()
 {
-    QWidget *page = f01_.ATab->page(Page::WorkingOffSecond);
-    QVBoxLayout *layout = f01_.pageLayout(Page::WorkingOffSecond);
+    const auto [page, layout] = f01_.pageToFill(Page::WorkingOffSecond);
     layout->addWidget(kit::pageHeading(Title, page));
     layout->addWidget(kit::pageText(FurtherWaysIntro, page));
     layout->addWidget(kit::pageText(FurtherWays, page));
@@ -141,8 +139,7 @@ void WorkingOff::buildFurtherWaysPage()
 
 void WorkingOff::buildCleansingPage()
 {
-    QWidget *page = f01_.ATab->page(Page::Cleansing);
-    QVBoxLayout *layout = f01_.pageLayout(Page::Cleansing);
+    const auto [page, layout] = f01_.pageToFill(Page::Cleansing);
     layout->addWidget(kit::pageHeading(CleansingTitle, page));
     layout->addWidget(kit::pageText(WhyCleanse, page));
     layout->addWidget(kit::pageText(HowCleanse, page));
@@ -160,8 +157,7 @@ void WorkingOff::buildCleansingPage()
 
 void WorkingOff::buildTablePage()
 {
-    QWidget *page = f01_.ATab->page(Page::ForgivenessTable);
-    QVBoxLayout *layout = f01_.pageLayout(Page::ForgivenessTable);
+    const auto [page, layout] = f01_.pageToFill(Page::ForgivenessTable);
     layout->addWidget(kit::pageHeading(CleansingTitle, page));
     layout->addWidget(kit::pageText(TableInstructions, page));
     layout->addWidget(kit::pageText(Advice, page));

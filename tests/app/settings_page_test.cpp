@@ -2,6 +2,7 @@
 // question, saving with the folder test, and the installer button.
 
 #include "app/f00.h"
+#include "app/pages.h"
 #include "core/settings.h"
 #include "app/settings_page.h"
 #include "platform/caption_button.h"
@@ -66,7 +67,7 @@ TEST(SettingsPage, OpeningFillsThePageAndClearsTheChange)
     EXPECT_FALSE(state.Nastr_Changed);
     EXPECT_FALSE(state.From_Start);
     EXPECT_FALSE(user.f00.ATab->isHidden());
-    EXPECT_EQ(user.f00.ATab->Tab(), 3);
+    EXPECT_EQ(user.f00.ATab->Tab(), app::Page::Settings);
 
     // The folder tree filling itself in is no change of the user's.
     for (int i = 0; i < 20; ++i) {
@@ -199,7 +200,7 @@ TEST(SettingsPage, Texts)
                                        "рекомендуем установить проигрыватель Windows Media");
     for (QLabel *label : page.Label11)
         EXPECT_EQ(label->parentWidget()->window(), &user.f00);
-    EXPECT_TRUE(user.f00.ATab->page(3)->isAncestorOf(page.Label9));
+    EXPECT_TRUE(user.f00.ATab->page(app::Page::Settings)->isAncestorOf(page.Label9));
 }
 
 TEST(SettingsPage, ASaveThatCannotBeWrittenIsReported)

@@ -1,7 +1,8 @@
 // The start window's menu and the links of its recommendations and help texts.
 #include "app/f00.h"
+#include "app/help_pages.h"
+#include "app/pages.h"
 #include "app/settings_page.h"
-#include "app/start_menu.h"
 #include "goals/f02.h"
 #include "platform/page_control.h"
 #include "platform/rich_text_box.h"
@@ -37,8 +38,8 @@ struct StartWindow {
     {
         f00().XpB2_Click();
         test.state().From_Start = false;
-        f00().RTB1()->setSelStart(position);
-        emit f00().RTB1()->clicked();
+        f00().helpPages().RTB1()->setSelStart(position);
+        emit f00().helpPages().RTB1()->clicked();
     }
 };
 
@@ -120,10 +121,10 @@ TEST(StartMenu, HelpLinkOpensTheStartPageOfTheServer)
         StartWindow w;
         w.test.program().endpoints().updateServer = "http://127.0.0.1:8765";
         w.f00().XpB7_Click();
-        EXPECT_EQ(w.f00().ATab->Tab(), 4);
+        EXPECT_EQ(w.f00().ATab->Tab(), app::Page::Help);
         EXPECT_FALSE(w.test.state().From_Start);
-        w.f00().RTB2()->setSelStart(position);
-        emit w.f00().RTB2()->clicked();
+        w.f00().helpPages().RTB2()->setSelStart(position);
+        emit w.f00().helpPages().RTB2()->clicked();
         const bool inside = position >= 188 && position <= 211;
         ASSERT_EQ(w.test.launcher().urls.size(), inside ? 1u : 0u);
         if (inside) {
@@ -161,7 +162,7 @@ TEST(StartMenu, ButtonsShowTheirPagesAndSetTheReturn)
     EXPECT_FALSE(w.f00().ATab->isVisible());
     w.f00().XpB2_Click();
     EXPECT_TRUE(w.f00().ATab->isVisible());
-    EXPECT_EQ(w.f00().ATab->Tab(), 2);
+    EXPECT_EQ(w.f00().ATab->Tab(), app::Page::Recommendations);
     EXPECT_TRUE(w.test.state().From_Start);
     w.f00().XpB1_Click();
     EXPECT_FALSE(w.test.state().From_Start);

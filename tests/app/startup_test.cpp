@@ -1,5 +1,7 @@
 #include "core/book_titles.h"
 #include "app/f00.h"
+#include "app/help_pages.h"
+#include "app/pages.h"
 #include "app/zastavka.h"
 #include "goals/f02.h"
 #include "platform/clickable_label.h"
@@ -65,7 +67,7 @@ TEST(StartUp, FirstStartInAnEmptyProgramFolder)
 
     EXPECT_EQ(fileBytes(test.path("UserData/Гость/password.ini")), QByteArray("\r\n"));
     EXPECT_FALSE(QFileInfo::exists(test.path("UserData/Гость/settings.ini")));
-    EXPECT_EQ(f00.ATab->Tab(), 9);
+    EXPECT_EQ(f00.ATab->Tab(), app::Page::Start);
     EXPECT_FALSE(f00.ATab->isVisible());
     EXPECT_EQ(test.program().f01().ATab->Tab(), 98);
     EXPECT_EQ(test.program().f02().ATab->Tab(), 69);
@@ -216,8 +218,8 @@ TEST(StartUp, ShippedContentIsLoaded)
     layOutContent(test);
     ASSERT_TRUE(test.program().start());
     EXPECT_GE(test.state().Anekdot_Count, 30);
-    EXPECT_FALSE(test.program().f00().RTB1()->Text().isEmpty());
-    EXPECT_FALSE(test.program().f00().RTB2()->Text().isEmpty());
+    EXPECT_FALSE(test.program().f00().helpPages().RTB1()->Text().isEmpty());
+    EXPECT_FALSE(test.program().f00().helpPages().RTB2()->Text().isEmpty());
     EXPECT_FALSE(test.program().f01().library().TextBox[7]->Text().isEmpty());
 }
 

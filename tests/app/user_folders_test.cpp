@@ -1,4 +1,5 @@
 // Deleting users and the guest's data, and the user folders on disk.
+#include "app/pages.h"
 #include "platform/caption_button.h"
 #include "platform/text_file.h"
 #include "users_fixture.h"
@@ -124,7 +125,7 @@ TEST_F(Users, DeletingTheGuestsDataKeepsTheEntry)
     EXPECT_EQ(changes, 1);   // the guest's folder was the current one: its pages empty themselves
 
     // The entry stays chosen; a click on it, as on any entry, enables the delete button.
-    f00().ATab->setTab(1);
+    f00().ATab->setTab(app::Page::Users);
     f00().ATab->show();
     QCoreApplication::processEvents();
     QListWidget &list = *page().List1;

@@ -1,4 +1,5 @@
 // Registering and choosing users on the start window's users page.
+#include "app/pages.h"
 #include "core/text_coder.h"
 #include "goals/f02.h"
 #include "platform/caption_button.h"
@@ -35,7 +36,7 @@ TEST_F(Users, PageShowsTheUsersAndEnablesTheButtonsForTheEntry)
 {
     EXPECT_EQ(listed(), QStringList{"Гость"});
     EXPECT_TRUE(state().Users_Exist);
-    EXPECT_EQ(f00().ATab->Tab(), 1);
+    EXPECT_EQ(f00().ATab->Tab(), app::Page::Users);
     EXPECT_TRUE(f00().ATab->isVisible());
     EXPECT_EQ(page().Label2->text(), "Зарегистрированные пользователи:");
     EXPECT_EQ(page().XpB8->caption(), "Добавить нового пользователя");
@@ -114,7 +115,7 @@ TEST_F(Users, RegistrationCases)
         EXPECT_EQ(state().User_Name, c.registered);
         EXPECT_EQ(state().User_Dir, userDir(c.registered));
         EXPECT_EQ(changes, 1);
-        EXPECT_EQ(f00().ATab->Tab(), 0);
+        EXPECT_EQ(f00().ATab->Tab(), app::Page::Greeting);
         EXPECT_TRUE(page().Text1->isVisible());
         EXPECT_TRUE(page().Text1->toPlainText().startsWith("Уважаемый " + c.registered + "!\n"));
         EXPECT_TRUE(passwordIs(c.registered, c.password));
@@ -173,7 +174,7 @@ TEST_F(Users, RegisterButtonOffersToSaveSettingsOnceThenRegisters)
 {
     state().From_Start = true;
     state().Nastr_Changed = true;
-    f00().ATab->setTab(2);
+    f00().ATab->setTab(app::Page::Recommendations);
     answer({No, "Ира", "", ""});
     f00().XpB4_Click();
     EXPECT_TRUE(test().dialogs().allAnswersUsed());
@@ -182,7 +183,7 @@ TEST_F(Users, RegisterButtonOffersToSaveSettingsOnceThenRegisters)
     EXPECT_FALSE(state().From_Start);
     EXPECT_EQ(state().User_Name, "Ира");
     EXPECT_EQ(listed(), (QStringList{"Гость", "Ира"}));
-    EXPECT_EQ(f00().ATab->Tab(), 0);
+    EXPECT_EQ(f00().ATab->Tab(), app::Page::Greeting);
 }
 
 
@@ -252,7 +253,7 @@ TEST_F(Users, ChoosingChecksThePasswordInEveryForm)
         if (c.chosen) {
             EXPECT_EQ(page().Label3->text(), "Текущий пользователь: Юля");
             EXPECT_EQ(page().Label3->palette().color(QPalette::WindowText), Green);
-            EXPECT_EQ(f00().ATab->Tab(), 0);
+            EXPECT_EQ(f00().ATab->Tab(), app::Page::Greeting);
             EXPECT_TRUE(page().Text1->isVisible());
             EXPECT_TRUE(page().Text1->toPlainText().startsWith("Уважаемый Юля!\n"));
             // A coded password is kept hashed from now on.
@@ -353,7 +354,7 @@ TEST(UsersPageOnFirstNeed, ListsTheFoldersThereWhenItIsFirstOpened)
         names << page.List1->item(i)->text();
     names.sort();
     EXPECT_EQ(names, QStringList({"Анна", "Гость"}));
-    EXPECT_EQ(test.program().f00().ATab->Tab(), 1);
+    EXPECT_EQ(test.program().f00().ATab->Tab(), app::Page::Users);
 }
 
 TEST(UsersPageOnFirstNeed, RegisteringBeforeThePageWasShownKnowsTheUsersThere)

@@ -1,4 +1,5 @@
 #include "core/audio.h"
+#include "core/chapter_lists.h"
 #include "core/runtime.h"
 #include "support/file_bytes.h"
 #include "support/no_file_growth.h"

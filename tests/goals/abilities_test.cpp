@@ -1,5 +1,6 @@
 #include "core/audio.h"
 #include "core/book_titles.h"
+#include "core/chapter_lists.h"
 #include "goals/abilities.h"
 #include "goals/goals_fixture.h"
 #include "platform/caption_button.h"

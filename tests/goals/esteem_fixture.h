@@ -2,8 +2,9 @@
 
 #include "core/text_coder.h"
 #include "goals/goals_fixture.h"
-#include "goals/journals.h"
+#include "goals/scrol_journal.h"
 #include "goals/self_esteem.h"
+#include "goals/self_esteem_journals.h"
 #include "goals/text_cell.h"
 #include "platform/caption_button.h"
 #include "platform/windows1251.h"
@@ -21,8 +22,18 @@ protected:
     }
 
     goals::SelfEsteem &esteem() { return f02().selfEsteem(); }
-    goals::TextCell &cell(int n) { return *esteem().Text6[n]; }
-    goals::Scrol_Journal &journal(int j) { return esteem().journal(j); }
+    goals::SelfEsteemJournals &journals() { return f02().selfEsteemJournals(); }
+    // Text6(n): the techniques' cells come first, the journals' after them.
+    goals::TextCell &cell(int n)
+    {
+        return n < goals::SelfEsteem::CellCount ? *esteem().Text6[n] : *journals().Text6[n];
+    }
+    static QString initialText(int n)
+    {
+        return n < goals::SelfEsteem::CellCount ? goals::SelfEsteem::initialText(n)
+                                                : goals::SelfEsteemJournals::initialText(n);
+    }
+    goals::Scrol_Journal &journal(int j) { return journals().journal(j); }
     QString file(const char *name) { return userDir("Мария") + "/" + QLatin1String(name); }
     QString journalFile(int j) { return file(journal(j).description().fileName.toLatin1().constData()); }
 
@@ -36,7 +47,7 @@ protected:
             texts << cell(column.cell).text();
         return texts;
     }
-    void scrollTo(int j, int row) { esteem().Scrol[j - 1]->setValue(row); }
+    void scrollTo(int j, int row) { journals().Scrol[j - 1]->setValue(row); }
 
     // The bytes of a file of coded lines, each text as a box holds it.
     static QByteArray coded(const QStringList &texts)

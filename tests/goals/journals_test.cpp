@@ -35,13 +35,14 @@ TEST_F(EsteemTest, EachJournalShowsItsFileInItsCellsAndWritesTheSameBytesBack)
 
         journal(j).load();
         EXPECT_EQ(journal(j).lastRow(), 1);
-        EXPECT_EQ(esteem().Scrol[j - 1]->maximum(), 1);
+        EXPECT_EQ(journals().Scrol[j - 1]->maximum(), 1);
         EXPECT_EQ(shown(j), rows[0]);
         scrollTo(j, 1);
         EXPECT_EQ(shown(j), rows[1]);
         EXPECT_EQ(journal(j).row(1), rows[1]);
-        if (d.dateButton >= 0)
-            EXPECT_TRUE(esteem().XpB94[d.dateButton]->isHidden());
+        if (d.dateButton >= 0) {
+            EXPECT_TRUE(journals().XpB94[d.dateButton]->isHidden());
+        }
 
         EXPECT_EQ(journal(j).save(), SaveResult::Written);
         EXPECT_EQ(fileBytes(journalFile(j)), bytes);
@@ -96,7 +97,7 @@ TEST_F(EsteemTest, DamagedFilesReadLineByLine)
     journal(3).load();
     EXPECT_EQ(journal(3).lastRow(), 0);
     EXPECT_EQ(shown(3), QStringList(5, QString()));
-    EXPECT_FALSE(esteem().XpB94[1]->isHidden());
+    EXPECT_FALSE(journals().XpB94[1]->isHidden());
 }
 
 TEST_F(EsteemTest, RowsPastTheLastAreIgnored)
@@ -113,7 +114,7 @@ TEST_F(EsteemTest, RowsPastTheLastAreIgnored)
     scrollTo(5, 1000);
     type(61, "исправлено");
     test().dialogs().answerOk();
-    esteem().XpB93[6]->click();
+    journals().XpB93[6]->click();
     EXPECT_EQ(test().dialogs().texts(), QStringList{Scrol_Journal::FullMessage});
     EXPECT_EQ(journal(5).lastRow(), Scrol_Journal::MaxRow);
     EXPECT_EQ(journal(5).entry(1, 1000), "исправлено");
@@ -128,11 +129,11 @@ TEST_F(EsteemTest, TypingStoresAtTheRowShownAndANewRowNeverOverwritesTheOneBefor
     EXPECT_EQ(journal(2).entry(1, 2), "два, исправлено");
     EXPECT_EQ(journal(2).entry(1, 1), "один");
 
-    esteem().XpB93[1]->click();
+    journals().XpB93[1]->click();
     EXPECT_EQ(journal(2).lastRow(), 3);
-    EXPECT_EQ(esteem().Scrol[1]->value(), 3);
+    EXPECT_EQ(journals().Scrol[1]->value(), 3);
     EXPECT_EQ(shown(2), (QStringList{"", ""}));
-    EXPECT_FALSE(esteem().XpB94[0]->isHidden());
+    EXPECT_FALSE(journals().XpB94[0]->isHidden());
     type(38, "три");
     EXPECT_EQ(journal(2).row(2), (QStringList{"03.03.2026", "два, исправлено"}));
     EXPECT_EQ(journal(2).row(3), (QStringList{"", "три"}));
@@ -140,7 +141,7 @@ TEST_F(EsteemTest, TypingStoresAtTheRowShownAndANewRowNeverOverwritesTheOneBefor
     // Scrolling back shows the row with its date and hides the date button.
     scrollTo(2, 0);
     EXPECT_EQ(shown(2), (QStringList{"01.03.2026", "ноль"}));
-    EXPECT_TRUE(esteem().XpB94[0]->isHidden());
+    EXPECT_TRUE(journals().XpB94[0]->isHidden());
 }
 
 TEST_F(EsteemTest, AFreshJournalsExamplesBecomeRowZeroOnlyThroughANewRow)
@@ -149,7 +150,7 @@ TEST_F(EsteemTest, AFreshJournalsExamplesBecomeRowZeroOnlyThroughANewRow)
     const QStringList examples = shown(5);
     EXPECT_FALSE(examples[1].isEmpty());
     EXPECT_TRUE(journal(5).rowEmpty(0));
-    esteem().XpB93[6]->click();
+    journals().XpB93[6]->click();
     EXPECT_EQ(journal(5).row(0), examples);
     EXPECT_EQ(journal(5).lastRow(), 1);
     ASSERT_EQ(journal(5).save(), SaveResult::Written);
@@ -203,23 +204,23 @@ TEST_F(EsteemTest, ThePickedDateGoesToTheRowShownNow)
     esteem().XpB90[4]->click();
     scrollTo(2, 1);
     EXPECT_FALSE(program().isLoaded("Calendar"));
-    esteem().XpB94[0]->click();
+    journals().XpB94[0]->click();
     EXPECT_EQ(f02().dateTargets().Kal_Target, 3);
     EXPECT_TRUE(program().isLoaded("Calendar"));   // the picker is asked for
     f02().journalDateChosen(3, QDate(2026, 3, 7));
     EXPECT_EQ(journal(2).row(1), (QStringList{"07.03.2026", "один"}));
     EXPECT_EQ(journal(2).entry(0, 0), "");
     EXPECT_EQ(cell(40).text(), "07.03.2026");
-    EXPECT_TRUE(esteem().XpB94[0]->isHidden());
+    EXPECT_TRUE(journals().XpB94[0]->isHidden());
 
     // A click on a date cell asks for a date with the journal's code; other cells do not.
     for (const auto &[cellNumber, code] : {std::pair{45, 4}, {58, 5}, {59, 6}}) {
         f02().dateTargets().Kal_Target = 0;
-        esteem().Text6_Click(cellNumber);
+        journals().Text6_Click(cellNumber);
         EXPECT_EQ(f02().dateTargets().Kal_Target, code);
     }
     f02().dateTargets().Kal_Target = 0;
-    esteem().Text6_Click(38);
+    journals().Text6_Click(38);
     EXPECT_EQ(f02().dateTargets().Kal_Target, 0);
     // Codes that are not the journals' change no journal.
     f02().journalDateChosen(1, QDate(2026, 1, 1));

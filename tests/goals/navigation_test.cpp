@@ -1,4 +1,5 @@
 #include "app/f00.h"
+#include "app/pages.h"
 #include "kit/window_helpers.h"
 #include "core/display_modes.h"
 #include "goals/goals_fixture.h"
@@ -92,17 +93,17 @@ TEST_F(Navigation, BackGoesToTheStartWindowByWhereItCameFromAndWho)
         int f00Page;
     };
     const Case cases[] = {
-        {true, Who::Named, true, 2},   // the recommendations it was opened from
-        {true, Who::Guest, true, 2},
-        {true, Who::Nobody, true, 2},
-        {false, Who::Named, true, 0},   // the greeting
-        {false, Who::Guest, false, 2},  // the bare menu
-        {false, Who::Nobody, false, 2},
+        {true, Who::Named, true, app::Page::Recommendations},   // the page it was opened from
+        {true, Who::Guest, true, app::Page::Recommendations},
+        {true, Who::Nobody, true, app::Page::Recommendations},
+        {false, Who::Named, true, app::Page::Greeting},
+        {false, Who::Guest, false, app::Page::Recommendations},  // the bare menu
+        {false, Who::Nobody, false, app::Page::Recommendations},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.fromStart ? "from the recommendations, " : "") + whoName(c.who));
         become(c.who);
-        f00().ATab->setTab(2);
+        f00().ATab->setTab(app::Page::Recommendations);
         f00().ATab->hide();
         state().From_Start = c.fromStart;
         openFromF01(&goals::F02::XpB15_Click);
@@ -149,7 +150,7 @@ TEST_F(Navigation, RegistrationPromptChoosesOrRegistersByWhetherUsersExist)
     f02().menu().XpB4->click();
     EXPECT_TRUE(f00().isVisible());
     EXPECT_FALSE(f02().isVisible());
-    EXPECT_EQ(f00().ATab->Tab(), 1);   // the users page, to choose a user
+    EXPECT_EQ(f00().ATab->Tab(), app::Page::Users);   // to choose a user
     EXPECT_TRUE(test().dialogs().boxes().empty());
 
     openFromF01(&goals::F02::XpB15_Click);

@@ -26,7 +26,7 @@ protected:
         case EsteemData::Traits: return 22;
         case EsteemData::Motto: return 1;
         case EsteemData::Roles: return 6;
-        default: return int(journal(journalNumber(data)).description().columns.size());
+        default: return int(goals::journalDescriptions().at(journalNumber(data) - 1).columns.size());
         }
     }
     // The texts a stored file holds for the data: one row of a journal.
@@ -93,8 +93,9 @@ TEST_F(SelfEsteemPages, EveryMenuButtonReadsItsFileAndShowsItsPage)
             putBytes(file(fileName(button.loads)), coded(stored(button.loads, "меню")));
         esteem().XpB90[button.member]->click();
         EXPECT_EQ(page(), button.shows);
-        if (button.loads != EsteemData::Nothing)
+        if (button.loads != EsteemData::Nothing) {
             EXPECT_EQ(shownTexts(button.loads), stored(button.loads, "меню"));
+        }
     }
     EXPECT_EQ(goals::menuButtons().size(), 8u);
 }
@@ -129,8 +130,9 @@ TEST_F(SelfEsteemPages, EveryNextAndBackButtonSavesItsPageReadsTheNextAndShowsIt
             } else {
                 EXPECT_EQ(folderBytes(), before);
             }
-            if (button.loads != EsteemData::Nothing)
+            if (button.loads != EsteemData::Nothing) {
                 EXPECT_EQ(shownTexts(button.loads), stored(button.loads, "дальше"));
+            }
         }
     }
 }
@@ -164,11 +166,11 @@ TEST_F(SelfEsteemPages, TheNeedsJournalTurnsItsTwoPages)
 {
     putBytes(file("136.dat"), coded(stored(EsteemData::Journal3, "запрос")));
     f02().ATab->setTab(26);
-    esteem().XpB93[2]->click();
+    journals().XpB93[2]->click();
     EXPECT_EQ(page(), 27);
     EXPECT_EQ(shownTexts(EsteemData::Journal3), stored(EsteemData::Journal3, "запрос"));
     type(47, "новый запрос");
-    esteem().XpB93[4]->click();
+    journals().XpB93[4]->click();
     EXPECT_EQ(page(), 26);
     EXPECT_EQ(journal(3).entry(1, 0), "новый запрос");
     EXPECT_TRUE(fileBytes(file("136.dat")).contains(core::Encode_Text("новый запрос").toLatin1()));
@@ -264,7 +266,7 @@ TEST_F(SelfEsteemPages, AnotherUserSeesOnlyTheirOwnEntries)
     esteem().XpB91[1]->click();
     esteem().XpB90[4]->click();
     type(38, "радость Марии");
-    esteem().XpB93[1]->click();
+    journals().XpB93[1]->click();
     f02().journalDateChosen(3, QDate(2026, 5, 1));
     esteem().XpB90[1]->click();
     type(2, "черта Марии");
@@ -272,19 +274,19 @@ TEST_F(SelfEsteemPages, AnotherUserSeesOnlyTheirOwnEntries)
     becomeUser("Пётр");
     putBytes(userDir("Пётр") + "/135.dat", coded({"02.05.2026", "радость Петра"}));
     EXPECT_EQ(state().User_Motto, "");
-    for (int n = 0; n < goals::SelfEsteem::CellCount; ++n)
-        EXPECT_EQ(cell(n).text(), goals::SelfEsteem::initialText(n)) << n;
+    for (int n = 0; n < goals::SelfEsteemJournals::CellCount; ++n)
+        EXPECT_EQ(cell(n).text(), initialText(n)) << n;
     for (int j = 1; j <= 5; ++j) {
         EXPECT_EQ(journal(j).lastRow(), 0);
         EXPECT_TRUE(journal(j).rowEmpty(0));
-        EXPECT_EQ(esteem().Scrol[j - 1]->value(), 0);
+        EXPECT_EQ(journals().Scrol[j - 1]->value(), 0);
     }
-    for (platform::CaptionButton *button : esteem().XpB94)
+    for (platform::CaptionButton *button : journals().XpB94)
         EXPECT_FALSE(button->isHidden());
 
     // Nothing read for Пётр yet: no save writes into his folder.
-    EXPECT_EQ(esteem().Save_Scrol2(), SaveResult::NotWritten);
-    EXPECT_EQ(esteem().Save_Scrol1(), SaveResult::NotWritten);
+    EXPECT_EQ(journals().Save_Scrol2(), SaveResult::NotWritten);
+    EXPECT_EQ(journals().Save_Scrol1(), SaveResult::NotWritten);
     esteem().XpB92[0]->click();
     esteem().XpB91[0]->click();
     EXPECT_EQ(QDir(userDir("Пётр")).entryList(QDir::Files), QStringList{"135.dat"});

@@ -12,6 +12,7 @@
 #include "goals/numbered_list.h"
 #include "goals/week.h"
 #include "goals/self_esteem.h"
+#include "goals/self_esteem_journals.h"
 #include "goals/text_cell.h"
 #include "goals/wishes.h"
 #include "platform/caption_button.h"
@@ -78,7 +79,7 @@ TEST(UserChange, NoSaveButtonWritesThePreviousUsersEntriesForTheNextUser)
         {"XpB91(7) achievements, on", 0, 0, [](app::Program &p) { p.f02().selfEsteem().XpB91_Click(7); }},
         {"XpB92(0) motto, back", 0, 0, [](app::Program &p) { p.f02().selfEsteem().XpB92_Click(0); }},
         {"XpB92(2) joys, back", 0, 0, [](app::Program &p) { p.f02().selfEsteem().XpB92_Click(2); }},
-        {"XpB93(4) needs, previous page", 0, 0, [](app::Program &p) { p.f02().selfEsteem().XpB93_Click(4); }},
+        {"XpB93(4) needs, previous page", 0, 0, [](app::Program &p) { p.f02().selfEsteemJournals().XpB93_Click(4); }},
     };
     for (const SaveButton &button : buttons) {
         SCOPED_TRACE(button.name);
@@ -129,10 +130,10 @@ TEST(UserChange, NoSaveButtonWritesThePreviousUsersEntriesForTheNextUser)
         f02.selfEsteem().Text6[24]->setPlainText(QStringLiteral("Аннино желание"));
         for (int member : {4, 5, 6, 7}) {
             f02.selfEsteem().XpB90_Click(member);
-            f02.selfEsteem().XpB93_Click(member == 4 ? 1 : member == 5 ? 3 : member == 6 ? 5 : 6);
+            f02.selfEsteemJournals().XpB93_Click(member == 4 ? 1 : member == 5 ? 3 : member == 6 ? 5 : 6);
         }
-        f02.selfEsteem().Load_Scrol1();
-        f02.selfEsteem().Text6[33]->setPlainText(QStringLiteral("Аннино желание"));
+        f02.selfEsteemJournals().Load_Scrol1();
+        f02.selfEsteemJournals().Text6[33]->setPlainText(QStringLiteral("Аннино желание"));
 
         choose(test, "Борис");
         for (int i = 0; i < button.yesAnswers; ++i)

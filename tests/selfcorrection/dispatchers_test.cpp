@@ -142,6 +142,17 @@ TEST_F(Workspace, EveryMemberIsLaidOutOnItsPage)
         EXPECT_TRUE(laidOut(dispatchers().XpB86[member], XpB86Sits[member])) << "XpB86 " << member;
 }
 
+TEST_F(Workspace, OfTwoMembersThatActAlikeOnOnePageOneIsShown)
+{
+    // Page 55 holds two of each array's common member; every other member shows.
+    for (int member = 0; member < selfcorrection::Dispatchers::XpB74Count; ++member)
+        EXPECT_EQ(dispatchers().XpB74[member]->isHidden(), member == 44) << "XpB74 " << member;
+    for (int member = 0; member < selfcorrection::Dispatchers::XpB86Count; ++member)
+        EXPECT_EQ(dispatchers().XpB86[member]->isHidden(), member == 32) << "XpB86 " << member;
+    EXPECT_EQ(XpB74Sits[43], 55);
+    EXPECT_EQ(XpB86Sits[31], 55);
+}
+
 TEST_F(Workspace, SelfAnalysisStartPageLeadsToEachStep)
 {
     struct Case {

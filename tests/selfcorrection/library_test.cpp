@@ -216,8 +216,8 @@ TEST_F(Library, TheChooserOfABookIsAWindowOfItsOwnOverTheWindowInSight)
     // The recommendations' link to e-book 1 shows it over the start window.
     menu().XpB[2]->click();
     f00().XpB2_Click();
-    f00().RTB1()->setSelStart(470);
-    emit f00().RTB1()->clicked();
+    f00().helpPages().RTB1()->setSelStart(470);
+    emit f00().helpPages().RTB1()->clicked();
     EXPECT_TRUE(ask().isVisible());
     EXPECT_EQ(ask().book(), 1);
     EXPECT_EQ(ask().windowHandle()->transientParent(), f00().windowHandle());

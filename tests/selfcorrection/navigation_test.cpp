@@ -1,6 +1,7 @@
 // The block menu, "Назад", the exit and the switches into the goals workspace.
 #include "workspace_fixture.h"
 
+#include "app/pages.h"
 #include "app/users_page.h"
 #include "platform/clickable_label.h"
 #include "platform/rich_text_box.h"
@@ -78,12 +79,12 @@ TEST_F(Workspace, BackReturnsToTheStartWindowByFromStartAndUser)
         int startPage;
     };
     const Case cases[] = {
-        {true, "", true, 2},
-        {true, "Гость", true, 2},
-        {true, "Анна", true, 2},
-        {false, "", false, 2},
-        {false, "Гость", false, 2},
-        {false, "Анна", true, 0},   // the greeting
+        {true, "", true, app::Page::Recommendations},
+        {true, "Гость", true, app::Page::Recommendations},
+        {true, "Анна", true, app::Page::Recommendations},
+        {false, "", false, app::Page::Recommendations},
+        {false, "Гость", false, app::Page::Recommendations},
+        {false, "Анна", true, app::Page::Greeting},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QString("From_Start=%1 user='%2'").arg(c.fromStart).arg(c.user).toStdString());
@@ -109,8 +110,8 @@ TEST_F(Workspace, BackReturnsToTheStartWindowByFromStartAndUser)
 TEST_F(Workspace, ALinkOfTheRecommendationsOpensABlockAndBackReturnsToThem)
 {
     f00().XpB2_Click();
-    f00().RTB1()->setSelStart(1670);   // the books link
-    f00().RTB1_Click();
+    f00().helpPages().RTB1()->setSelStart(1670);   // the books link
+    f00().helpPages().RTB1_Click();
     EXPECT_TRUE(f01().isVisible());
     EXPECT_FALSE(f00().isVisible());
     EXPECT_EQ(page(), 0);
@@ -118,7 +119,7 @@ TEST_F(Workspace, ALinkOfTheRecommendationsOpensABlockAndBackReturnsToThem)
 
     menu().XpB[2]->click();
     EXPECT_TRUE(f00().ATab->isVisible());
-    EXPECT_EQ(f00().ATab->Tab(), 2);
+    EXPECT_EQ(f00().ATab->Tab(), app::Page::Recommendations);
 }
 
 TEST_F(Workspace, GoalsBlocksHandOverToTheGoalsWorkspace)
@@ -155,8 +156,8 @@ TEST_F(Workspace, GoalsBlocksHandOverToTheGoalsWorkspace)
 TEST_F(Workspace, ALinkToAGoalsBlockEndsInTheGoalsWorkspace)
 {
     f00().XpB2_Click();
-    f00().RTB1()->setSelStart(950);   // the goals link
-    f00().RTB1_Click();
+    f00().helpPages().RTB1()->setSelStart(950);   // the goals link
+    f00().helpPages().RTB1_Click();
     EXPECT_TRUE(f02().isVisible());
     EXPECT_FALSE(f01().isVisible());
     EXPECT_FALSE(f00().isVisible());
@@ -202,7 +203,7 @@ TEST_F(Workspace, RegistrationPromptOpensTheStartWindowsUserChoiceOrRegistration
         EXPECT_TRUE(f01().encyclopedia().Command1->isHidden());
         EXPECT_EQ(page(), 10);
         EXPECT_TRUE(f00().ATab->isVisible());
-        EXPECT_EQ(f00().ATab->Tab(), 1);   // the users page either way
+        EXPECT_EQ(f00().ATab->Tab(), app::Page::Users);   // either way
         ASSERT_EQ(dialogs().boxes().size(), usersExist ? 0u : 1u);
         if (!usersExist) {
             EXPECT_EQ(dialogs().boxes()[0].kind, Kind::Input);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/f00.h"
+#include "app/help_pages.h"
 #include "goals/f02.h"
 #include "platform/caption_button.h"
 #include "platform/page_control.h"

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <vector>
 
 class QScrollBar;
@@ -44,9 +43,6 @@ struct JournalDescription {
     int kalTarget = 0;                   // the date picker's code
     bool untouchedWritesNothing = false;
 };
-
-// The five journals, 1 to 5 at 0 to 4.
-const std::array<JournalDescription, 5> &journalDescriptions();
 
 // A journal: columns of up to 1001 rows (0 to 1000) of which the page shows one
 // row, chosen with a vertical scroll bar whose value is the current row. Every

@@ -1,4 +1,4 @@
-#include "goals/journals.h"
+#include "goals/scrol_journal.h"
 
 #include "core/coded_lines.h"
 #include "core/runtime.h"
@@ -18,57 +18,7 @@ namespace {
 // A full journal of five columns of long entries stays far below this.
 constexpr qint64 MaxJournalBytes = qint64(64) * 1024 * 1024;
 
-std::array<JournalDescription, 5> makeDescriptions()
-{
-    const QString date = QStringLiteral("Дата ");
-    return {{
-        {1, QStringLiteral("134.dat"), 24, QStringLiteral("Scrol1"),
-         {{"Neg_Thoughts", 33, 34, QStringLiteral("Мои характерные негативные мысли о себе"),
-           QStringLiteral("Я недостойна любви\n\nЯ не могу никому отказать!\n(пример)")},
-          {"Pos_Statements", 35, 36, QStringLiteral("Мои позитивные утверждения"),
-           QStringLiteral("Я достойна любви такой, какая я есть.\nМеня любят и ценят близкие люди.\n"
-                          "Я имею право говорить «нет».\nМои желания так же важны, как желания других.\n"
-                          "Я спокойно отказываю, когда мне это нужно. (пример)")}},
-         -1, -1, 0, true},
-        {2, QStringLiteral("135.dat"), 25, QStringLiteral("Scrol2"),
-         {{"Joy_Dates", 40, 37, QStringLiteral("Дата"), QString()},
-          {"Joy_Texts", 38, 39, QStringLiteral("Какую радость я испытал"), QString()}},
-         0, 0, 3, false},
-        {3, QStringLiteral("136.dat"), 27, QStringLiteral("Scrol3"),
-         {{"Needs_Dates", 45, 41, QStringLiteral("Дата записи"), QString()},
-          {"Needs_Worth", 47, 42, QStringLiteral("Чего я достоин"),
-           QStringLiteral("Я достойна пользоваться дорогой косметикой известной марки. (пример)")},
-          {"Needs_Plus", 44, 43, QStringLiteral("Плюсы от обладания"),
-           QStringLiteral("Кожа станет ухоженной, я буду чувствовать себя уверенней и красивее. (пример)")},
-          {"Needs_Minus", 49, 46, QStringLiteral("Минусы от обладания"),
-           QStringLiteral("Придётся тратить на себя больше денег, а мне пока жалко. (пример)")},
-          {"Needs_When", 50, 48, QStringLiteral("Когда я буду\nготов сделать\nэто своей\nцелью"),
-           QStringLiteral("Через два месяца, когда привыкну к этой мысли. (пример)")}},
-         0, 1, 4, false},
-        {4, QStringLiteral("137.dat"), 28, QStringLiteral("Scrol4"),
-         {{"Spend_Dates", 58, 53, date, QString()},
-          {"Spend_Sums", 56, 54, QStringLiteral("Сумма"), QStringLiteral("1200 руб.")},
-          {"Spend_What", 52, 55, QStringLiteral("На что потрачено"), QStringLiteral("Продукты питания для семьи")},
-          {"Spend_Whom", 51, 57, QStringLiteral("На себя или на других"),
-           QStringLiteral("Из них купила себе шоколадку за 80 руб. (7%)")}},
-         0, 2, 5, false},
-        {5, QStringLiteral("138.dat"), 29, QStringLiteral("Scrol5"),
-         {{"Achieve_Dates", 59, 60, date, QString()},
-          {"Achieve_Texts", 61, 62, QStringLiteral("Мои достижения"),
-           QStringLiteral("Закончил среднюю школу с хорошими отметками. Молодец!\n"
-                          "Сам научился плавать, хотя долго боялся воды.\n"
-                          "Помирился с другом после долгой ссоры. (пример)")}},
-         0, 3, 6, false},
-    }};
-}
-
 } // namespace
-
-const std::array<JournalDescription, 5> &journalDescriptions()
-{
-    static const std::array<JournalDescription, 5> descriptions = makeDescriptions();
-    return descriptions;
-}
 
 const QString Scrol_Journal::FullMessage =
     QStringLiteral("В журнале уже 1001 запись, больше он не вмещает. Записи на странице сохранены, "
