@@ -188,15 +188,17 @@ TEST_F(Encyclopedia, ADamagedOrVanishedDocumentLeavesAnEmptyOrDecodedView)
             putBytes(file, c.bytes);
         encyclopedia().XpB29[0]->click();
         EXPECT_EQ(page(), 6) << c.name;
-        if (c.bytes.isNull() || c.bytes == "dir")
+        if (c.bytes.isNull() || c.bytes == "dir") {
             EXPECT_TRUE(documentText().isEmpty()) << c.name;
+        }
         if (c.bytes.size() > 14) {
             // What the cap lets through: the text of its first megabyte, as the view spaces it.
             EXPECT_GT(documentText().size(), selfcorrection::Encyclopedia::MaxDocumentBytes - 1000);
             EXPECT_LT(documentText().size(), selfcorrection::Encyclopedia::MaxDocumentBytes);
         }
-        if (QByteArray(c.name) == "binary")
+        if (QByteArray(c.name) == "binary") {
             EXPECT_TRUE(documentText().contains(QStringLiteral("А"))) << c.name;
+        }
     }
 }
 
