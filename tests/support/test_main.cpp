@@ -1,3 +1,4 @@
+#include "support/test_environment.h"
 #include "support/test_listing.h"
 
 #include <QApplication>
@@ -10,7 +11,9 @@ int main(int argc, char **argv)
     const bool listing = onlyListingTheCases(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     std::unique_ptr<QApplication> app;
-    if (!listing)
+    if (!listing) {
+        useTheTestsLocaleAndTimeZone();
         app = std::make_unique<QApplication>(argc, argv);
+    }
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,7 @@
 // Besides GoogleTest's own options: --screen=800x600x24 gives the display's
 // screen as Xvfb takes it (1280x1024x24 unless told), --window-manager=openbox
 // a window manager to run on it (none unless told).
+#include "support/test_environment.h"
 #include "support/test_listing.h"
 #include "support/virtual_display.h"
 #include "xdisplay/x_window_facts.h"
@@ -52,6 +53,7 @@ int main(int argc, char **argv)
             std::cerr << "the window manager " << windowManager << " does not take the display\n";
             return 1;
         }
+        useTheTestsLocaleAndTimeZone();
         app = std::make_unique<QApplication>(argc, argv);
     }
     const int result = RUN_ALL_TESTS();
