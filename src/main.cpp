@@ -5,11 +5,6 @@
 
 int main(int argc, char **argv)
 {
-    // Without a session bus there is none to reach: asking for one would only
-    // try to start a bus launcher, which holds up the first window.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("lumiket"));
     // The whole command line after the program's name, as one text.
