@@ -3,6 +3,7 @@
 #include "core/display_modes.h"
 #include "platform/screen.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -18,7 +19,9 @@ Zastavka::Zastavka(const platform::Screen &screen) : screen_(screen)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *Image1 = picture_ = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(QPixmap(QStringLiteral(":/images/splash.png")));
+    // Made from the decoded picture, not loaded by name: a pixmap loaded by name
+    // stays in the pixmap cache after the splash lets it go.
+    Image1->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/splash.png"))));
     Image1->setScaledContents(true);
     layout->addWidget(Image1);
 }
@@ -27,6 +30,8 @@ void Zastavka::hideForGood()
 {
     hide();
     picture_->clear();
+    // Its native window and the memory it is drawn in go too.
+    destroy();
 }
 
 void Zastavka::showCentred()

@@ -15,7 +15,8 @@ class Zastavka final : public QWidget {
 public:
     explicit Zastavka(const platform::Screen &screen);
     void showCentred();
-    // Hides the splash for good: its picture is let go, it is never shown again.
+    // Hides the splash for good: its picture and its native window are let go,
+    // it is never shown again.
     void hideForGood();
 
 private:

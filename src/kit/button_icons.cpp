@@ -1,5 +1,6 @@
 #include "kit/button_icons.h"
 
+#include "kit/calm_picture.h"
 #include "kit/page_kit.h"
 #include "platform/caption_button.h"
 

@@ -1,5 +1,6 @@
 #include "kit/header_pictures.h"
 
+#include "kit/calm_picture.h"
 #include "kit/page_kit.h"
 
 #include <map>

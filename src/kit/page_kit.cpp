@@ -5,8 +5,6 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QScrollArea>
 
 namespace kit {
@@ -150,32 +148,6 @@ platform::ClickableLabel *makeLinkLabel(QWidget *parent, const QString &name, co
     label->setFont(font);
     setTextColour(label, QColor(0x00, 0x33, 0xcc));
     return label;
-}
-
-QPixmap calmPicture(int width, int height, const QString &title)
-{
-    QPixmap picture(width, height);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, height);
-    sky.setColorAt(0, QColor(0x2b, 0x5f, 0x8c));
-    sky.setColorAt(1, QColor(0x9c, 0xc8, 0xe8));
-    painter.fillRect(picture.rect(), sky);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 70));
-    const int large = qMin(width, height) / 3;
-    painter.drawEllipse(width - large - width / 10, height / 10, large, large);
-    const int small = large * 2 / 3;
-    painter.drawEllipse(width / 10, height - small - height / 10, small, small);
-    if (!title.isEmpty()) {
-        QFont font = painter.font();
-        font.setPixelSize(qMax(12, height / 14));
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(picture.rect(), Qt::AlignCenter | Qt::TextWordWrap, title);
-    }
-    return picture;
 }
 
 } // namespace kit

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPixmap>
 #include <QString>
 
 class QBoxLayout;
@@ -61,9 +60,5 @@ platform::ClickableLabel *makeLinkLabel(QWidget *parent, const QString &name, co
 // widget and its children nothing when they are laid out or restyled.
 void setTextColour(QWidget *widget, const QColor &colour);
 void setBackground(QWidget *widget, const QColor &colour);
-
-// A quiet picture of the program's own: a sky-blue gradient with two light
-// circles and, when given, a title, drawn at the given size.
-QPixmap calmPicture(int width, int height, const QString &title = QString());
 
 } // namespace kit

@@ -1,6 +1,7 @@
 #include "selfcorrection/f01.h"
 
 #include "core/runtime.h"
+#include "kit/calm_picture.h"
 #include "kit/page_kit.h"
 #include "kit/page_pane.h"
 #include "platform/clickable_label.h"

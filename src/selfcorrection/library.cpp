@@ -4,6 +4,7 @@
 #include "core/ebooks.h"
 #include "core/runtime.h"
 #include "core/windows.h"
+#include "kit/calm_picture.h"
 #include "kit/page_kit.h"
 #include "platform/caption_button.h"
 #include "platform/clickable_label.h"

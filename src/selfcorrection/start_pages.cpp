@@ -3,13 +3,14 @@
 #include "core/runtime.h"
 #include "core/user_folders.h"
 #include "core/windows.h"
+#include "kit/calm_picture.h"
 #include "kit/page_kit.h"
 #include "platform/caption_button.h"
 #include "platform/clickable_label.h"
 #include "platform/page_control.h"
-#include "selfcorrection/f01.h"
 #include "selfcorrection/diagnosis.h"
 #include "selfcorrection/diary.h"
+#include "selfcorrection/f01.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -119,10 +120,8 @@ void StartPages::buildStartPage()
 {
     const auto [page, layout] = f01_.pageToFill(Page::Start);
     layout->setContentsMargins(0, 0, 0, 0);
-    startPicture = new platform::ClickableLabel(page);
+    startPicture = new kit::CalmPicture(QSize(480, 540), QStringLiteral("Самокоррекция"), page);
     startPicture->setObjectName(QStringLiteral("Image1"));
-    startPicture->setPixmap(kit::calmPicture(480, 540, QStringLiteral("Самокоррекция")));
-    startPicture->setAlignment(Qt::AlignCenter);
     layout->addWidget(startPicture);
 }
 
