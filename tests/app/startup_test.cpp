@@ -80,11 +80,12 @@ TEST(StartUp, FirstStartInAnEmptyProgramFolder)
     EXPECT_FALSE(test.program().f01().isVisible());
     EXPECT_FALSE(test.program().f02().isVisible());
     EXPECT_FALSE(test.program().zastavka().isVisible());
-    // The splash lets its picture go once the start window is up.
+    // The splash lets its picture and its native window go once the start window is up.
     const QLabel *splashPicture = test.program().zastavka().findChild<QLabel *>("Image1");
     ASSERT_TRUE(splashPicture);
     QCoreApplication::processEvents();
     EXPECT_TRUE(splashPicture->pixmap().isNull());
+    EXPECT_FALSE(test.program().zastavka().windowHandle());
     EXPECT_EQ(test.state().User_Name, "");
     EXPECT_EQ(test.state().User_Dir, test.path("UserData/Гость"));
     EXPECT_EQ(test.state().Anekdot_Count, 0);   // no jokes file
