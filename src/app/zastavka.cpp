@@ -1,6 +1,7 @@
 #include "app/zastavka.h"
 
 #include "core/display_modes.h"
+#include "kit/page_kit.h"
 #include "platform/screen.h"
 
 #include <QImage>
@@ -21,7 +22,7 @@ Zastavka::Zastavka(const platform::Screen &screen) : screen_(screen)
     Image1->setObjectName(QStringLiteral("Image1"));
     // Made from the decoded picture, not loaded by name: a pixmap loaded by name
     // stays in the pixmap cache after the splash lets it go.
-    Image1->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/splash.png"))));
+    Image1->setPixmap(QPixmap::fromImage(kit::resourcePicture(QStringLiteral(":/images/splash.png"))));
     Image1->setScaledContents(true);
     layout->addWidget(Image1);
 }

@@ -112,7 +112,7 @@ QVBoxLayout *LargeWindow::buildFrame(const QString &pictureName)
     top->addStretch();
     minimisePicture_ = new platform::ClickableLabel(this);
     minimisePicture_->setObjectName(pictureName);
-    minimisePicture_->setPixmap(QPixmap(QStringLiteral(":/images/minimise.png")));
+    minimisePicture_->setPixmap(QPixmap::fromImage(resourcePicture(QStringLiteral(":/images/minimise.png"))));
     minimisePicture_->setToolTip(QStringLiteral("Свернуть"));
     minimisePicture_->setCursor(Qt::PointingHandCursor);
     connect(minimisePicture_, &platform::ClickableLabel::clicked, this, &LargeWindow::minimise);

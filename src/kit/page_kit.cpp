@@ -4,6 +4,7 @@
 #include "platform/clickable_label.h"
 
 #include <QBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -148,6 +149,13 @@ platform::ClickableLabel *makeLinkLabel(QWidget *parent, const QString &name, co
     label->setFont(font);
     setTextColour(label, QColor(0x00, 0x33, 0xcc));
     return label;
+}
+
+QImage resourcePicture(const QString &path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace kit

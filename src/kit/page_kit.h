@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 class QBoxLayout;
@@ -55,6 +56,10 @@ void addButtonRow(QBoxLayout *layout, platform::CaptionButton *left, platform::C
                   int width = 230);
 // A link in a guidance text: blue, underlined, answering a click.
 platform::ClickableLabel *makeLinkLabel(QWidget *parent, const QString &name, const QString &caption);
+
+// A PNG picture of the program's own resources, e.g. ":/images/minimise.png";
+// read as PNG alone, without loading every picture format's plugin to ask it.
+QImage resourcePicture(const QString &path);
 
 // Colours set through the palette: unlike a style sheet, a palette costs the
 // widget and its children nothing when they are laid out or restyled.

@@ -99,14 +99,22 @@ private:
 
 } // namespace
 
-NetworkClient::NetworkClient() : manager_(std::make_unique<QNetworkAccessManager>())
-{
-    manager_->setProxyFactory(new SystemProxyFactory);   // the manager owns it
-    manager_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    manager_->setTransferTimeout(BackstopMs);
-}
+NetworkClient::NetworkClient() = default;
 
 NetworkClient::~NetworkClient() = default;
+
+// Made at the first transfer: a run that never asks a server never sets up
+// the network stack.
+QNetworkAccessManager &NetworkClient::manager()
+{
+    if (!manager_) {
+        manager_ = std::make_unique<QNetworkAccessManager>();
+        manager_->setProxyFactory(new SystemProxyFactory);   // the manager owns it
+        manager_->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+        manager_->setTransferTimeout(BackstopMs);
+    }
+    return *manager_;
+}
 
 std::unique_ptr<WebTransfer> NetworkClient::get(const QUrl &url)
 {
@@ -116,7 +124,7 @@ std::unique_ptr<WebTransfer> NetworkClient::get(const QUrl &url)
     QNetworkRequest request(url);
     request.setMaximumRedirectsAllowed(MaxRedirects);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("lumiket/1.43"));
-    return std::make_unique<NetworkTransfer>(manager_->get(request));
+    return std::make_unique<NetworkTransfer>(manager().get(request));
 }
 
 } // namespace platform

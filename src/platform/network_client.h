@@ -29,6 +29,8 @@ public:
     std::unique_ptr<WebTransfer> get(const QUrl &url) override;
 
 private:
+    QNetworkAccessManager &manager();
+
     std::unique_ptr<QNetworkAccessManager> manager_;
 };
 
