@@ -144,11 +144,8 @@ std::optional<ButtonRole> buttonRole(const QString &caption)
 
 QPixmap buttonIcon(ButtonRole role)
 {
-    static std::array<QPixmap, 5> pictures;
-    QPixmap &picture = pictures[static_cast<int>(role)];
-    if (picture.isNull())
-        picture = draw(role);
-    return picture;
+    return sharedPicture(QStringLiteral("lumiket-button-icon-%1").arg(static_cast<int>(role)),
+                         [role] { return draw(role); });
 }
 
 bool iconAtRight(ButtonRole role)
@@ -174,19 +171,13 @@ void dressButtons(QWidget &window)
 
 QPixmap sideMenuPicture(SideMenuEntry entry)
 {
-    static std::array<QPixmap, SideMenuEntryCount> pictures;
-    QPixmap &picture = pictures[entry.index()];
-    if (picture.isNull())
-        picture = drawMenuPicture(entry);
-    return picture;
+    return sharedPicture(QStringLiteral("lumiket-side-menu-%1").arg(entry.index()),
+                         [entry] { return drawMenuPicture(entry); });
 }
 
 QPixmap sideMenuBackdrop()
 {
-    static QPixmap picture;
-    if (picture.isNull())
-        picture = calmPicture(SideMenuWidth, 48);
-    return picture;
+    return sharedPicture(QStringLiteral("lumiket-side-menu-backdrop"), [] { return calmPicture(SideMenuWidth, 48); });
 }
 
 } // namespace kit

@@ -3,8 +3,6 @@
 #include "kit/calm_picture.h"
 #include "kit/page_kit.h"
 
-#include <map>
-
 namespace kit {
 
 namespace {
@@ -44,11 +42,8 @@ QPixmap draw(HeaderPicture which)
 
 QPixmap headerPicture(HeaderPicture which)
 {
-    static std::map<HeaderPicture, QPixmap> drawn;
-    auto found = drawn.find(which);
-    if (found == drawn.end())
-        found = drawn.emplace(which, draw(which)).first;
-    return found->second;
+    return sharedPicture(QStringLiteral("lumiket-header-%1").arg(static_cast<int>(which)),
+                         [which] { return draw(which); });
 }
 
 } // namespace kit

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QImageReader>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QScrollArea>
 
 namespace kit {
@@ -156,6 +157,16 @@ QImage resourcePicture(const QString &path)
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+QPixmap sharedPicture(const QString &key, const std::function<QPixmap()> &draw)
+{
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = draw();
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
 }
 
 } // namespace kit

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
+
+#include <functional>
 
 class QBoxLayout;
 class QColor;
@@ -60,6 +63,11 @@ platform::ClickableLabel *makeLinkLabel(QWidget *parent, const QString &name, co
 // A PNG picture of the program's own resources, e.g. ":/images/minimise.png";
 // read as PNG alone, without loading every picture format's plugin to ask it.
 QImage resourcePicture(const QString &path);
+
+// A picture the program draws itself, drawn once and shared: kept in the
+// application's pixmap cache under the key, drawn again only when the cache
+// has let it go.
+QPixmap sharedPicture(const QString &key, const std::function<QPixmap()> &draw);
 
 // Colours set through the palette: unlike a style sheet, a palette costs the
 // widget and its children nothing when they are laid out or restyled.
