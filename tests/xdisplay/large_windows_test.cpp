@@ -11,8 +11,6 @@
 #include "xdisplay/test_display.h"
 #include "xdisplay/x_window_facts.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -21,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -59,19 +56,6 @@ const Case At1280x1024Cases[] = {
     {"debug", Display1280x1024, "/debug", Placement::InTheMiddle},
     {"windowed", Display1280x1024, "", Placement::Windowed},
 };
-
-// Once it holds, as the display and the window manager settle a window a
-// moment after it is asked; false after a few seconds.
-bool holdsSoon(const std::function<bool()> &condition)
-{
-    const QDeadlineTimer deadline(5000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
 
 // Where the client area of the window stands in its mode on the display.
 QRect expectedArea(const Case &c, const QRect &available)

@@ -2,8 +2,6 @@
 #include "platform/screen.h"
 #include "xdisplay/test_display.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QColorSpace>
 #include <QImage>
@@ -12,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
 
@@ -23,19 +20,6 @@ QImage shownAt(const QRect &area)
         ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
-}
-
-// Once it holds, as the display shows a window a moment after it is asked;
-// false after a few seconds.
-bool holdsSoon(const std::function<bool()> &condition)
-{
-    const QDeadlineTimer deadline(5000);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
 }
 
 } // namespace
