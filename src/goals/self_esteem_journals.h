@@ -72,8 +72,8 @@ public:
     Scrol_Journal::SaveResult Save_Scrol3() { return journal(3).save(); }
     Scrol_Journal::SaveResult Save_Scrol4() { return journal(4).save(); }
     Scrol_Journal::SaveResult Save_Scrol5() { return journal(5).save(); }
-    // The journal numbered 1 to 5.
-    Scrol_Journal &journal(int number) { return *journals_[number - 1]; }
+    // The journal numbered 1 to 5; any other number is a fault of the caller.
+    Scrol_Journal &journal(int number) { return *journals_.at(number - 1); }
 
     // The date picker's choice for codes 3 to 6: the date of the row that the
     // journal shows now. Other codes are not the journals'.
