@@ -34,11 +34,9 @@ QString HttpResponder::address() const
 
 QString HttpResponder::deadAddress()
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return QStringLiteral("http://127.0.0.1:%1").arg(port);
+    // A port below 1024, which no test's server can take: a port that was
+    // free a moment ago may be any other test's server by the time it is asked.
+    return QStringLiteral("http://127.0.0.1:1");
 }
 
 void HttpResponder::answer(QTcpSocket *socket)

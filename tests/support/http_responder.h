@@ -48,7 +48,8 @@ public:
     // "http://127.0.0.1:port", or "http://[::1]:port"
     QString address() const;
 
-    // An address on 127.0.0.1 where nothing listens: a request there is refused at once.
+    // An address on 127.0.0.1 where nothing listens, whatever other tests run
+    // meanwhile: a request there is refused at once.
     static QString deadAddress();
 
 private:

@@ -11,6 +11,7 @@
 #include "xdisplay/test_display.h"
 #include "xdisplay/x_window_facts.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -87,7 +88,19 @@ void expectPlaced(QWidget &window, const Case &c)
         return facts.geometry.size() == expected.size() && frameCorner == expected.topLeft()
                && (!managed || facts.frame.top() > 0);
     };
-    holdsSoon([&] { return placed(xWindowFacts(window)); });
+    // A window manager may move a window once more a moment after it stood in
+    // place (as it takes it over again when it is shown anew): the window is
+    // read once it has stayed in place for a while.
+    QElapsedTimer inPlace;
+    holdsSoon([&] {
+        if (!placed(xWindowFacts(window))) {
+            inPlace.invalidate();
+            return false;
+        }
+        if (!inPlace.isValid())
+            inPlace.start();
+        return inPlace.elapsed() >= 300;
+    });
     const XWindowFacts facts = xWindowFacts(window);
     EXPECT_TRUE(placed(facts)) << facts;
 
